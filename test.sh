@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up everything on a fresh Debian machine, builds, and runs every test with CTest.
+# Under CI (CI=true) the tests run a second time in an AddressSanitizer + UBSan build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/install-deps.sh"
+jobs=$(nproc)
+"$root/scripts/build.sh" "$root/build" -DTOBALO_WERROR=ON
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600
+if [ "${CI:-}" = "true" ] || [ "${TOBALO_SANITIZE:-}" = "1" ]; then
+  BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTOBALO_WERROR=ON -DTOBALO_SANITIZE=ON \
+    -DTOBALO_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900
+fi
