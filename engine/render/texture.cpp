@@ -1,0 +1,166 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/logger.h"
+
+namespace engine {
+namespace {
+
+// Shared between the render thread and threads that drop the last reference to a texture.
+struct GpuState {
+    std::mutex mutex;
+    uint64_t generation = 0;  // 0 while no renderer lives
+    uint64_t nextGeneration = 1;
+    std::thread::id renderThread;
+    std::vector<SDL_Texture*> dropped;
+};
+
+GpuState& Gpu() {
+    static GpuState state;
+    return state;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(width),
+      height_(height),
+      name_(std::move(name)),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {}
+
+Texture::~Texture() {
+    ReleaseGpu();
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, std::string name) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) {
+        Logger::Error("Texture::FromPixels: bad size or no pixels for " + name);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    std::memcpy(texture->pixels_.data(), rgba, texture->pixels_.size());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+        Logger::Error("Texture::FromSurface: no picture for " + name);
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        Logger::Error("Texture::FromSurface: cannot convert " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+    SDL_LockSurface(rgba);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(texture->pixels_.data() + rowBytes * y,
+                    static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * y, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadImage(std::span<const uint8_t> bytes, std::string name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (surface == nullptr) {
+        Logger::Error("Texture::LoadImage: cannot decode " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, std::move(name));
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path, std::string name) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        Logger::Error("Texture::LoadImageFile: cannot load " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, std::move(name));
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+void Texture::UpdatePixels(const uint8_t* rgba, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    if (pitch == static_cast<int>(rowBytes)) {
+        std::memcpy(pixels_.data(), rgba, pixels_.size());
+    } else {
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(pixels_.data() + rowBytes * y, rgba + pitch * y, rowBytes);
+    }
+    gpuStale_ = true;
+}
+
+SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
+    const uint64_t generation = Gpu().generation;  // written only on the render thread
+    if (gpu_ != nullptr && gpuGeneration_ != generation) {
+        gpu_ = nullptr;  // freed with the renderer that made it
+    }
+    if (gpu_ == nullptr) {
+        gpu_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        if (gpu_ == nullptr) {
+            Logger::Error("Texture: cannot create GPU texture for " + name_ + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        gpuGeneration_ = generation;
+        gpuStale_ = true;
+    }
+    if (gpuStale_) {
+        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+        gpuStale_ = false;
+    }
+    return gpu_;
+}
+
+void Texture::ReleaseGpu() {
+    if (gpu_ == nullptr) return;
+    GpuState& gpu = Gpu();
+    std::lock_guard lock(gpu.mutex);
+    if (gpuGeneration_ == gpu.generation) {
+        if (std::this_thread::get_id() == gpu.renderThread) {
+            SDL_DestroyTexture(gpu_);
+        } else {
+            gpu.dropped.push_back(gpu_);
+        }
+    }
+    gpu_ = nullptr;
+}
+
+void Texture::AttachRenderer() {
+    GpuState& gpu = Gpu();
+    std::lock_guard lock(gpu.mutex);
+    gpu.generation = gpu.nextGeneration++;
+    gpu.renderThread = std::this_thread::get_id();
+    gpu.dropped.clear();
+}
+
+void Texture::ReleaseDropped() {
+    GpuState& gpu = Gpu();
+    std::lock_guard lock(gpu.mutex);
+    for (SDL_Texture* texture : gpu.dropped) SDL_DestroyTexture(texture);
+    gpu.dropped.clear();
+}
+
+void Texture::DetachRenderer() {
+    ReleaseDropped();
+    GpuState& gpu = Gpu();
+    std::lock_guard lock(gpu.mutex);
+    gpu.generation = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// RGBA pictures: built on any thread (CPU side), uploaded lazily by the renderer on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture {
+public:
+    // All factories are safe on any thread; they return nullptr (and log why) on bad input.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name);
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // Decodes PNG, SVG or any other format SDL_image reads.
+    static std::shared_ptr<Texture> LoadImage(std::span<const uint8_t> bytes, std::string name);
+    static std::shared_ptr<Texture> LoadImageFile(const std::string& path, std::string name);
+
+    Texture(int width, int height, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // RGBA bytes, rows top first, 4 * Width() bytes per row.
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+
+    // Main thread: replaces every pixel (same size); `pitch` is the source's bytes per row.
+    void UpdatePixels(const uint8_t* rgba, int pitch);
+
+    // Main thread, for the renderer: the GPU copy, uploaded or refreshed when needed.
+    SDL_Texture* Bind(SDL_Renderer* renderer);
+
+private:
+    friend class Renderer;
+    // The renderer's life bounds every GPU texture: textures of an ended renderer are gone
+    // with it, and textures dropped on another thread are freed on the render thread.
+    static void AttachRenderer();
+    static void ReleaseDropped();
+    static void DetachRenderer();
+
+    void ReleaseGpu();
+
+    int width_;
+    int height_;
+    std::string name_;
+    std::vector<uint8_t> pixels_;
+    SDL_Texture* gpu_ = nullptr;
+    uint64_t gpuGeneration_ = 0;
+    bool gpuStale_ = true;
+};
+
+}  // namespace engine
