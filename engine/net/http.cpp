@@ -1,0 +1,61 @@
+#include "engine/net/http.h"
+
+#include <algorithm>
+
+#include "engine/net/http_client.h"
+#include "engine/net/http_transfer.h"
+
+namespace engine {
+namespace {
+
+// Requests alive on the main thread, brought up to date by Poll().
+std::vector<HttpRequest*>& LiveRequests() {
+    static std::vector<HttpRequest*> requests;
+    return requests;
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer, std::string url)
+    : transfer_(std::move(transfer)), url_(std::move(url)) {
+    LiveRequests().push_back(this);
+}
+
+HttpRequest::~HttpRequest() {
+    auto& live = LiveRequests();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (!transfer_->finished.load(std::memory_order_acquire)) HttpClient::Instance().Cancel(transfer_);
+}
+
+const std::vector<uint8_t>& HttpRequest::Body() const {
+    static const std::vector<uint8_t> none;
+    return Succeeded() ? transfer_->body : none;
+}
+
+void HttpRequest::Publish() {
+    if (done_) return;
+    bool finished = transfer_->finished.load(std::memory_order_acquire);
+    received_ = transfer_->received.load(std::memory_order_relaxed);
+    uint64_t expected = transfer_->expected.load(std::memory_order_relaxed);
+    progress_ =
+        expected ? std::min(1.0f, static_cast<float>(received_) / static_cast<float>(expected)) : 0.0f;
+    if (!finished) return;
+    done_ = true;
+    error_ = transfer_->error;
+    status_ = transfer_->status;
+    if (error_.empty()) progress_ = 1.0f;
+}
+
+std::unique_ptr<HttpRequest> Http::Get(std::string url, std::unique_ptr<CertificateHandler> handler) {
+    HttpClient& client = HttpClient::Instance();  // first, so libcurl is initialised
+    auto transfer = std::make_shared<HttpTransfer>(url, std::move(handler));
+    std::unique_ptr<HttpRequest> request(new HttpRequest(transfer, std::move(url)));
+    client.Start(std::move(transfer));
+    return request;
+}
+
+void Http::Poll() {
+    for (HttpRequest* request : LiveRequests()) request->Publish();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// One GET as the network thread runs it; shared between the caller's HttpRequest and the
+// HttpClient. Fields without atomics belong to the network thread until `finished` is set.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/certificate_handler.h"
+
+namespace engine {
+
+struct HttpTransfer {
+    HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> handler);
+    ~HttpTransfer();
+    // Ends the transfer with curl's result: sets error/status, frees the handle, then `finished`.
+    void Finish(CURLcode result);
+
+    std::unique_ptr<CertificateHandler> handler;
+    CURL* easy = nullptr;
+    std::vector<uint8_t> body;
+    char curlError[CURL_ERROR_SIZE] = {};
+    std::string ownError;  // our callbacks' reason for aborting, clearer than curl's
+    bool certificateAccepted = false;
+    std::atomic<uint64_t> received{0};
+    std::atomic<uint64_t> expected{0};
+    std::atomic<bool> finished{false};
+    std::string error;
+    long status = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/storage/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+std::string TempPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return fmt::format("{}.tmp{}-{}", path, getpid(), counter.fetch_add(1));
+}
+
+void SyncFolderOf(const std::string& path) {
+    auto folder = std::filesystem::path(path).parent_path();
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), tempPath_(TempPathFor(path_)) {
+    fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) error_ = fmt::format("cannot create {}: {}", tempPath_, std::strerror(errno));
+}
+
+AtomicFile::~AtomicFile() {
+    Discard();
+}
+
+void AtomicFile::Fail(const char* what) {
+    error_ = fmt::format("{} {}: {}", what, path_, std::strerror(errno));
+    Discard();
+}
+
+void AtomicFile::Discard() {
+    if (fd_ < 0) return;
+    close(fd_);
+    fd_ = -1;
+    unlink(tempPath_.c_str());
+}
+
+bool AtomicFile::Write(std::span<const uint8_t> bytes) {
+    if (fd_ < 0) return false;
+    while (!bytes.empty()) {
+        ssize_t n = write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot write");
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(bool durable) {
+    if (fd_ < 0) return false;
+    if (durable && fsync(fd_) != 0) {
+        Fail("cannot sync");
+        return false;
+    }
+    if (close(fd_) != 0) {
+        fd_ = -1;
+        unlink(tempPath_.c_str());
+        error_ = fmt::format("cannot close {}: {}", path_, std::strerror(errno));
+        return false;
+    }
+    fd_ = -1;
+    if (rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        error_ = fmt::format("cannot replace {}: {}", path_, std::strerror(errno));
+        unlink(tempPath_.c_str());
+        return false;
+    }
+    if (durable) SyncFolderOf(path_);
+    return true;
+}
+
+}  // namespace engine
