@@ -1,0 +1,35 @@
+// The base of every screen: a full-screen panel switched on and off as the user moves between
+// screens. Screen changes are immediate; the motion hooks exist for screens that extend them.
+#pragma once
+
+#include "app/enums.h"
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+
+class TobaloSoundManager;
+
+// Derives from Node until the UI layer's UINode lands; it will then derive from UINode so that a
+// popup's layout can stretch over the canvas.
+class UIPopup : public engine::Node {
+public:
+    UIPopup() : popupTf(this) {}
+    const char* ClassName() const override { return "UIPopup"; }
+
+    virtual void Initialize() {}
+    virtual void Show();
+    virtual void Hide();
+    virtual void ShowWithMotion(MotionType motionType);
+    virtual void HideWithMotion(MotionType motionType);
+    virtual void StartShowMotion() {}
+    virtual void CompleteShowMotion() {}
+    virtual void StartHideMotion() {}
+    virtual void CompleteHideMotion();
+
+    void SetSoundManager(TobaloSoundManager* manager) { soundManager = manager; }
+
+protected:
+    engine::Node* popupTf;
+    // Resting position for a horizontal slide-in; kept for screens that animate their changes.
+    engine::Vec2 targetVector;
+    TobaloSoundManager* soundManager = nullptr;
+};
