@@ -49,7 +49,9 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 
 private:
-    static uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+    static uint8_t ToByte(float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    }
 };
 
 // Axis-aligned rectangle, y up: (x, y) is the bottom-left corner.
