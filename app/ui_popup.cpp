@@ -1,5 +1,10 @@
 #include "app/ui_popup.h"
 
+UIPopup::UIPopup() : popupTf(this) {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+}
+
 void UIPopup::Show() {
     SetActive(true);
 }

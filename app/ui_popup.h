@@ -4,15 +4,14 @@
 
 #include "app/enums.h"
 #include "engine/core/math.h"
-#include "engine/core/node.h"
+#include "engine/ui/ui_node.h"
 
 class TobaloSoundManager;
 
-// Derives from Node until the UI layer's UINode lands; it will then derive from UINode so that a
-// popup's layout can stretch over the canvas.
-class UIPopup : public engine::Node {
+// A popup stretches over its parent (the canvas) unless its layout says otherwise.
+class UIPopup : public engine::UINode {
 public:
-    UIPopup() : popupTf(this) {}
+    UIPopup();
     const char* ClassName() const override { return "UIPopup"; }
 
     virtual void Initialize() {}
@@ -28,7 +27,7 @@ public:
     void SetSoundManager(TobaloSoundManager* manager) { soundManager = manager; }
 
 protected:
-    engine::Node* popupTf;
+    engine::UINode* popupTf;
     // Resting position for a horizontal slide-in; kept for screens that animate their changes.
     engine::Vec2 targetVector;
     TobaloSoundManager* soundManager = nullptr;
