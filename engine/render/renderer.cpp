@@ -128,14 +128,42 @@ void Renderer::DrawTexture(Texture& texture, Rect rect, Color tint, Rect uv) {
 
 void Renderer::DrawQuad(Texture* texture, Vec2 position, Vec2 size, float rotationDegrees, Vec2 pivot,
                         Color tint, Rect uv) {
-    const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
-    auto place = [&](float fx, float fy) {
-        Vec2 local{(fx - pivot.x) * size.x, (fy - pivot.y) * size.y};
-        return Vec2{position.x + local.x * c - local.y * s, position.y + local.x * s + local.y * c};
-    };
-    const Vec2 corners[4] = {place(0, 0), place(1, 0), place(1, 1), place(0, 1)};
-    DrawQuadCorners(texture, corners, tint, uv);
+    if (texture == nullptr && rotationDegrees != 0) {
+        const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        auto place = [&](float fx, float fy) {
+            Vec2 local{(fx - pivot.x) * size.x, (fy - pivot.y) * size.y};
+            return Vec2{position.x + local.x * c - local.y * s, position.y + local.x * s + local.y * c};
+        };
+        const Vec2 corners[4] = {place(0, 0), place(1, 0), place(1, 1), place(0, 1)};
+        DrawQuadCorners(nullptr, corners, tint, uv);
+        return;
+    }
+    if (Clipped()) return;
+    // Rectangles go through SDL's copy and fill paths: exact texel mapping on every renderer
+    // (the software renderer's triangles sample small pictures poorly).
+    const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                                (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    const float w = std::abs(size.x), h = std::abs(size.y);
+    const float px = size.x < 0 ? 1 - pivot.x : pivot.x, py = size.y < 0 ? 1 - pivot.y : pivot.y;
+    const SDL_FRect target{position.x - px * w, static_cast<float>(height_) - (position.y + (1 - py) * h), w,
+                           h};
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, tint.R8(), tint.G8(), tint.B8(), tint.A8());
+        SDL_RenderFillRectF(renderer_, &target);
+        return;
+    }
+    SDL_Texture* gpu = texture->Bind(renderer_);
+    if (gpu == nullptr) return;
+    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    const SDL_Rect source{static_cast<int>(std::lround(uv.x * tw)),
+                          static_cast<int>(std::lround((1 - uv.y - uv.h) * th)),
+                          static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+    if (source.w <= 0 || source.h <= 0) return;
+    SDL_SetTextureColorMod(gpu, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(gpu, tint.A8());
+    const SDL_FPoint center{px * w, (1 - py) * h};
+    SDL_RenderCopyExF(renderer_, gpu, &source, &target, -rotationDegrees, &center, flip);
 }
 
 void Renderer::DrawQuadCorners(Texture* texture, const Vec2 (&corners)[4], Color tint, Rect uv) {
@@ -160,12 +188,18 @@ void Renderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
     Submit(texture, indices);
 }
 
+bool Renderer::Clipped() const {
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+}
+
 void Renderer::Submit(Texture* texture, std::span<const int> indices) {
-    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;  // clipped away
+    if (Clipped()) return;
     SDL_Texture* gpu = nullptr;
     if (texture != nullptr) {
         gpu = texture->Bind(renderer_);
         if (gpu == nullptr) return;
+        SDL_SetTextureColorMod(gpu, 255, 255, 255);  // the vertices carry the tint
+        SDL_SetTextureAlphaMod(gpu, 255);
     }
     SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

@@ -64,7 +64,8 @@ public:
                   Rect uv = kFullUv);
     // Any four corners: bottom-left, bottom-right, top-right, top-left.
     void DrawQuadCorners(Texture* texture, const Vec2 (&corners)[4], Color tint, Rect uv = kFullUv);
-    // Triangles; `indices` empty means consecutive triples of vertices.
+    // Triangles; `indices` empty means consecutive triples of vertices. The software renderer
+    // samples pictures of a few pixels coarsely here: prefer DrawQuad/DrawTexture for rectangles.
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
     // A line through `points`, `width` pixels wide, with mitred joins.
     void DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
@@ -83,6 +84,7 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
     void SyncFrameTarget();
     void ApplyClip();
+    bool Clipped() const;  // an empty clip rect: draw nothing
     void Submit(Texture* texture, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
