@@ -21,6 +21,12 @@ struct FormatError {
     std::string path = {};
 };
 
+// "data" + "[2]" is "data[2]"; "[2]" + "unit" is "[2].unit".
+std::string JoinPath(std::string_view outer, std::string_view inner) {
+    const bool dotted = !inner.empty() && inner[0] != '[';
+    return fmt::format("{}{}{}", outer, dotted ? "." : "", inner);
+}
+
 // Record types are specialised below; one template lets a record's fields read nested records.
 
 template <class Record>
@@ -61,7 +67,7 @@ void ReadValue(const json& value, std::vector<Element>& out) {
         try {
             ReadValue(value[i], out[i]);
         } catch (FormatError& e) {
-            e.path = fmt::format("[{}]{}", i, e.path);
+            e.path = JoinPath(fmt::format("[{}]", i), e.path);
             throw;
         }
     }
@@ -80,7 +86,7 @@ void Read(const json& object, const char* key, Field& field) {
     try {
         ReadValue(*found, field);
     } catch (FormatError& e) {
-        e.path = fmt::format("{}{}{}", key, e.path.empty() || e.path[0] == '[' ? "" : ".", e.path);
+        e.path = JoinPath(key, e.path);
         throw;
     }
 }

@@ -1,0 +1,238 @@
+#include "tools/crossword_grid.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/logger.h"
+#include "engine/core/random.h"
+
+using engine::Logger;
+
+namespace {
+
+// The whole text must be a decimal number.
+bool ParseWholeNumber(std::string_view text, int& value) {
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+template <class T>
+void EraseOne(std::vector<T>& list, const T& value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found != list.end()) list.erase(found);
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+CrosswordGrid::CrosswordGrid(engine::Random& random_) : random(random_) {}
+
+bool CrosswordGrid::MakeCorssword(std::string& rowInputText, std::string& colInputText) {
+    if (rowInputText.empty()) rowInputText = std::to_string(row);
+    if (colInputText.empty()) colInputText = std::to_string(col);
+    int newRow = 0;
+    int newCol = 0;
+    if (!ParseWholeNumber(rowInputText, newRow) || !ParseWholeNumber(colInputText, newCol)) {
+        Logger::Error("row and col must be whole numbers.");
+        return false;
+    }
+    columnCount = newRow;
+    if (newRow != newCol) {
+        Logger::Error("row and col are not same value.");
+        return false;
+    }
+    if (newRow < 2) {
+        Logger::Error("row and col are not enough value.");
+        return false;
+    }
+    // The size is kept only for a grid actually made: the other rules index the shown cells by it.
+    row = newRow;
+    col = newCol;
+    lockWordList.clear();
+    const size_t count = static_cast<size_t>(row) * static_cast<size_t>(row);
+    wordList.resize(std::max(count, wordList.size()));
+    for (size_t i = 0; i < wordList.size(); ++i) {
+        InitializeCell(wordList[i]);
+        wordList[i].active = i < count;
+    }
+    return true;
+}
+
+void CrosswordGrid::LockCrossword() {
+    if (isFill) {
+        Logger::Error("LockCrossword is refused: the grid is filled, reset it first.");
+        return;
+    }
+    for (size_t i = 0; i < wordList.size(); ++i) {
+        if (wordList[i].word.empty()) continue;
+        if (isLock) {
+            Unlock(i);
+        } else {
+            Lock(i);
+        }
+    }
+    isLock = !isLock;
+}
+
+void CrosswordGrid::FillCorssword() {
+    std::vector<std::string> enableAlphavetList;
+    for (char letter = 'a'; letter <= 'z'; ++letter) enableAlphavetList.emplace_back(1, letter);
+    for (const auto& locked : lockWordList) EraseOne(enableAlphavetList, locked);
+    if (enableAlphavetList.empty()) {
+        Logger::Error("FillCorssword is refused: the locked letters leave no letter to fill with.");
+        return;
+    }
+    const std::vector<std::string> copyEnableAlphavetList = enableAlphavetList;
+    for (auto& cell : wordList) {
+        if (!cell.active || cell.isLock) continue;
+        const int pick = random.Range(0, static_cast<int>(enableAlphavetList.size()));
+        cell.word = enableAlphavetList[pick];
+        enableAlphavetList.erase(enableAlphavetList.begin() + pick);
+        if (enableAlphavetList.empty()) enableAlphavetList = copyEnableAlphavetList;
+    }
+    isFill = true;
+}
+
+void CrosswordGrid::ResetCrossword() {
+    for (auto& cell : wordList) InitializeCell(cell);
+    lockWordList.clear();
+    isLock = false;
+    isFill = false;
+}
+
+std::vector<std::string> CrosswordGrid::PresetRows() const {
+    std::vector<std::string> rows;
+    const size_t shown = ShownCount();
+    for (size_t i = 0; i < shown; ++i) {
+        if (i % row == 0) {
+            rows.emplace_back();
+        } else {
+            rows.back() += ',';
+        }
+        rows.back() += wordList[i].word;
+    }
+    return rows;
+}
+
+std::string CrosswordGrid::CopyCrossword() const {
+    std::string text;
+    for (const auto& line : PresetRows()) {
+        if (!text.empty()) text += ",\n";
+        text += fmt::format("\"{}\"", line);
+    }
+    Logger::Log(text);
+    return text;
+}
+
+bool CrosswordGrid::RandomCorssword(std::string_view word) {
+    if (isFill) {
+        Logger::Error("RandomCorssword is refused: the grid is filled, reset it first.");
+        return false;
+    }
+    if (word.empty()) {
+        Logger::Error("RandomCorssword is refused: the word is empty.");
+        return false;
+    }
+    const int count = row * col;
+    if (static_cast<int>(ShownCount()) < count) {
+        Logger::Error("RandomCorssword is refused: make the grid first.");
+        return false;
+    }
+    std::vector<int> free(count);
+    for (int i = 0; i < count; ++i) free[i] = i;
+    std::vector<int> candidates;
+    const auto letters = Characters(word);
+    for (size_t n = 0; n < letters.size(); ++n) {
+        int at = 0;
+        if (n == 0) {
+            at = free[random.Range(0, count)];
+            EraseOne(free, at);
+            candidates = Neighbours(at, count);
+        } else {
+            if (candidates.empty()) {
+                Logger::Error("nextEnableIndexes is ZERO");
+                return false;
+            }
+            at = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+            // The cells beside the path that were not taken stay unused, so the path never touches itself.
+            for (int candidate : candidates) EraseOne(free, candidate);
+            candidates.clear();
+            for (int next : Neighbours(at, count)) {
+                if (Contains(free, next) && CheckEnableIndex(next, count, free)) candidates.push_back(next);
+            }
+        }
+        SetWord(at, letters[n]);
+        Lock(at);
+    }
+    return true;
+}
+
+bool CrosswordGrid::CheckEnableIndex(int checkIndex, int maxIndex, const std::vector<int>& free) const {
+    int checkCount = 0;
+    for (int neighbour : Neighbours(checkIndex, maxIndex)) {
+        if (Contains(free, neighbour)) ++checkCount;
+    }
+    Logger::Log(fmt::format("checkIndex : {0},  checkCount : {1}", checkIndex, checkCount));
+    return checkCount > 0;
+}
+
+void CrosswordGrid::SetWord(size_t index, std::string word) {
+    wordList[index].word = std::move(word);
+}
+
+void CrosswordGrid::Lock(size_t index) {
+    wordList[index].isLock = true;
+    lockWordList.push_back(wordList[index].word);
+}
+
+void CrosswordGrid::Unlock(size_t index) {
+    wordList[index].isLock = false;
+    EraseOne(lockWordList, wordList[index].word);
+}
+
+void CrosswordGrid::OnClickLock(size_t index) {
+    if (wordList[index].isLock) {
+        Unlock(index);
+    } else {
+        Lock(index);
+    }
+}
+
+void CrosswordGrid::InitializeCell(Cell& cell) const {
+    cell.word.clear();
+    cell.isLock = false;
+}
+
+size_t CrosswordGrid::ShownCount() const {
+    return static_cast<size_t>(
+        std::count_if(wordList.begin(), wordList.end(), [](const Cell& c) { return c.active; }));
+}
+
+std::vector<int> CrosswordGrid::Neighbours(int index, int count) const {
+    std::vector<int> neighbours;
+    if (index % row != 0) neighbours.push_back(index - 1);
+    if ((index + 1) % row != 0 && index + 1 < count) neighbours.push_back(index + 1);
+    if (index - row >= 0) neighbours.push_back(index - row);
+    if (index + row < count) neighbours.push_back(index + row);
+    return neighbours;
+}
+
+// One entry per character; a multi-byte UTF-8 character stays whole.
+std::vector<std::string> CrosswordGrid::Characters(std::string_view word) {
+    std::vector<std::string> characters;
+    for (unsigned char byte : word) {
+        const bool continuation = (byte & 0xC0) == 0x80;
+        if (continuation && !characters.empty()) {
+            characters.back() += static_cast<char>(byte);
+        } else {
+            characters.emplace_back(1, static_cast<char>(byte));
+        }
+    }
+    return characters;
+}
