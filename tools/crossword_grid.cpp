@@ -12,6 +12,9 @@ using engine::Logger;
 
 namespace {
 
+// Far beyond any board a child can play; keeps a mistyped size from making millions of cells.
+constexpr int kMaxSize = 64;
+
 // The whole text must be a decimal number.
 bool ParseWholeNumber(std::string_view text, int& value) {
     const auto* end = text.data() + text.size();
@@ -49,6 +52,10 @@ bool CrosswordGrid::MakeCorssword(std::string& rowInputText, std::string& colInp
     }
     if (newRow < 2) {
         Logger::Error("row and col are not enough value.");
+        return false;
+    }
+    if (newRow > kMaxSize) {
+        Logger::Error(fmt::format("row and col are too big (at most {}).", kMaxSize));
         return false;
     }
     // The size is kept only for a grid actually made: the other rules index the shown cells by it.

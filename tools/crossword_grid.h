@@ -24,7 +24,7 @@ public:
     explicit CrosswordGrid(engine::Random& random);
 
     // Makes a row x row grid from the two size fields; an empty field is first filled with the
-    // current size. Refused (logged, grid unchanged) for unequal sizes or sizes below 2.
+    // current size. Refused (logged, grid unchanged) for unequal sizes or sizes below 2 or above 64.
     bool MakeCorssword(std::string& rowInputText, std::string& colInputText);
     // Locks every cell holding a letter, or unlocks them when the last press locked. Refused once filled.
     void LockCrossword();

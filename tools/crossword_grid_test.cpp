@@ -89,7 +89,8 @@ TEST_F(CrosswordGridTest, RefusedSizesKeepTheGrid) {
     ASSERT_TRUE(Make(grid, 3));
     for (const Case& c : {Case{"4", "5", "row and col are not same value.", 4},
                           Case{"1", "1", "row and col are not enough value.", 1},
-                          Case{"x", "3", "row and col must be whole numbers.", 1}}) {
+                          Case{"65", "65", "row and col are too big (at most 64).", 65},
+                          Case{"x", "3", "row and col must be whole numbers.", 65}}) {
         errors.clear();
         EXPECT_FALSE(Make(grid, c.row, c.col));
         EXPECT_THAT(errors, ElementsAre(c.error));
