@@ -35,6 +35,11 @@ int64_t ZipEntryReader::Read(std::span<uint8_t> buffer) {
 }
 
 std::unique_ptr<ZipReader> ZipReader::Open(std::span<const uint8_t> bytes, std::string* error) {
+    // libzip takes no bytes for a new, empty archive; as input they are no archive at all.
+    if (bytes.empty()) {
+        SetError(error, "zip open error: no data");
+        return nullptr;
+    }
     zip_error_t sourceError;
     zip_error_init(&sourceError);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &sourceError);
