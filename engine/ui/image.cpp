@@ -1,0 +1,142 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+void Corners(const Affine& world, const Rect& r, Vec2 (&out)[4]) {
+    out[0] = world.Apply({r.x, r.y});
+    out[1] = world.Apply({r.x + r.w, r.y});
+    out[2] = world.Apply({r.x + r.w, r.y + r.h});
+    out[3] = world.Apply({r.x, r.y + r.h});
+}
+
+// The nine patches of a sliced picture: 4 x 4 corners, two triangles per patch.
+constexpr std::array<int, 54> kSliceIndices = [] {
+    std::array<int, 54> indices{};
+    size_t n = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            int a = row * 4 + col, b = a + 1, c = a + 5, d = a + 4;
+            for (int i : {a, b, c, a, c, d}) indices[n++] = i;
+        }
+    }
+    return indices;
+}();
+
+// Where a ray from the centre of the square [-1,1]^2 at `angle` meets its edge.
+Vec2 SquareEdge(float angle) {
+    Vec2 dir{std::cos(angle), std::sin(angle)};
+    return dir / std::max(std::abs(dir.x), std::abs(dir.y));
+}
+
+}  // namespace
+
+void Image::SetNativeSize() {
+    if (sprite) SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
+}
+
+void Image::Draw(Renderer& renderer, const Affine& world, float opacity) {
+    Color tint = DrawColor(opacity);
+    if (tint.a <= 0) return;
+    Texture* texture = ShownSprite();
+    if (type == ImageType::Filled) {
+        DrawFilled(renderer, world, texture, tint);
+    } else if (type == ImageType::Sliced && texture && !borders.IsZero()) {
+        DrawSliced(renderer, world, *texture, tint);
+    } else {
+        Vec2 corners[4];
+        Corners(world, LaidOutRect(), corners);
+        renderer.DrawQuadCorners(texture, corners, tint);
+    }
+}
+
+void Image::DrawSliced(Renderer& renderer, const Affine& world, Texture& texture, Color tint) {
+    Rect r = LaidOutRect();
+    // Borders wider than the rectangle shrink together so the corners still meet.
+    float shrinkX = std::min(1.0f, r.w / std::max(borders.left + borders.right, 1e-6f));
+    float shrinkY = std::min(1.0f, r.h / std::max(borders.bottom + borders.top, 1e-6f));
+    float xs[4] = {r.x, r.x + borders.left * shrinkX, r.x + r.w - borders.right * shrinkX, r.x + r.w};
+    float ys[4] = {r.y, r.y + borders.bottom * shrinkY, r.y + r.h - borders.top * shrinkY, r.y + r.h};
+    float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    float us[4] = {0, borders.left / w, 1 - borders.right / w, 1};
+    float vs[4] = {0, borders.bottom / h, 1 - borders.top / h, 1};
+    std::array<Vertex, 16> vertices;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            vertices[static_cast<size_t>(row * 4 + col)] = {
+                world.Apply({xs[col], ys[row]}), tint, {us[col], vs[row]}};
+        }
+    }
+    renderer.DrawTriangles(&texture, vertices, kSliceIndices);
+}
+
+void Image::DrawFilled(Renderer& renderer, const Affine& world, Texture* texture, Color tint) {
+    float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    if (fillMethod == FillMethod::Radial360) {
+        DrawRadial(renderer, world, texture, tint, amount);
+        return;
+    }
+    Rect r = LaidOutRect();
+    Rect uv = kFullUv;
+    bool fromFar = fillOrigin == 1;  // right or top
+    if (fillMethod == FillMethod::Horizontal) {
+        if (fromFar) r.x += r.w * (1 - amount), uv.x = 1 - amount;
+        r.w *= amount;
+        uv.w = amount;
+    } else {
+        if (fromFar) r.y += r.h * (1 - amount), uv.y = 1 - amount;
+        r.h *= amount;
+        uv.h = amount;
+    }
+    Vec2 corners[4];
+    Corners(world, r, corners);
+    renderer.DrawQuadCorners(texture, corners, tint, uv);
+}
+
+void Image::DrawRadial(Renderer& renderer, const Affine& world, Texture* texture, Color tint, float amount) {
+    constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+    Rect r = LaidOutRect();
+    Vec2 centre = r.Center(), half{r.w / 2, r.h / 2};
+    auto vertexAt = [&](Vec2 square) {
+        return Vertex{world.Apply(centre + square.Scaled(half)), tint, (square + Vec2{1, 1}) / 2};
+    };
+    // Origins bottom, right, top, left sit at -90, 0, 90 and 180 degrees.
+    float start = (static_cast<float>(std::clamp(fillOrigin, 0, 3)) - 1) * kQuarter;
+    float direction = fillClockwise ? -1.0f : 1.0f;
+    float sweep = amount * 4 * kQuarter;
+    // Centre, start, up to four corners on the way, end: at most seven points of a fan.
+    std::array<Vertex, 7> fan;
+    size_t count = 0;
+    fan[count++] = vertexAt({0, 0});
+    fan[count++] = vertexAt(SquareEdge(start));
+    // Corners lie at 45 + k * 90 degrees; walk those strictly inside the sweep.
+    float firstCorner = fillClockwise
+                            ? std::floor((start - kQuarter / 2) / kQuarter) * kQuarter + kQuarter / 2
+                            : std::ceil((start - kQuarter / 2) / kQuarter) * kQuarter + kQuarter / 2;
+    for (float corner = firstCorner;; corner += direction * kQuarter) {
+        float travelled = (corner - start) * direction;
+        if (travelled <= 1e-5f) continue;
+        if (travelled >= sweep - 1e-5f) break;
+        fan[count++] = vertexAt(SquareEdge(corner));
+    }
+    fan[count++] = vertexAt(SquareEdge(start + direction * sweep));
+    std::array<int, 15> indices;
+    size_t n = 0;
+    for (size_t i = 1; i + 1 < count; ++i) {
+        indices[n++] = 0;
+        indices[n++] = static_cast<int>(i);
+        indices[n++] = static_cast<int>(i + 1);
+    }
+    renderer.DrawTriangles(texture, std::span<const Vertex>(fan.data(), count),
+                           std::span<const int>(indices.data(), n));
+}
+
+}  // namespace engine
