@@ -27,7 +27,7 @@ protected:
 class NodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::ResetCore();
+        testkit::ResetCore();
         events.clear();
         root = Node::CreateRoot("root");
     }
@@ -70,7 +70,7 @@ TEST_F(NodeTest, UpdateReachesActiveNodesParentsFirst) {
     a->AddChild<Probe>("a1");
     root->AddChild<Probe>("b")->SetActive(false);
     events.clear();
-    testing::RunFrame(root.get());
+    testkit::RunFrame(root.get());
     EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "a1.Update"}));
 }
 
@@ -81,7 +81,7 @@ TEST_F(NodeTest, DestroyIsDeferredToTheEndOfTheFrame) {
     a->Destroy();
     EXPECT_EQ(root->ChildCount(), 1);
     EXPECT_TRUE(events.empty());
-    testing::RunFrame(root.get());
+    testkit::RunFrame(root.get());
     EXPECT_EQ(root->ChildCount(), 0);
     EXPECT_EQ(events,
               (std::vector<std::string>{"a.OnDisable", "a1.OnDisable", "a.OnDestroy", "a1.OnDestroy"}));

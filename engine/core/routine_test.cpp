@@ -14,12 +14,12 @@ namespace {
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::ResetCore();
+        testkit::ResetCore();
         root = Node::CreateRoot("root");
         owner = root->AddChild("owner");
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) testing::RunFrame(root.get());
+        for (int i = 0; i < n; ++i) testkit::RunFrame(root.get());
     }
     std::unique_ptr<Node> root;
     Node* owner = nullptr;
@@ -54,7 +54,7 @@ TEST_F(RoutineTest, SecondsResumeOnTheFrameTheTimeHasPassed) {
         uint64_t startFrame, expectedFrame;
     } cases[] = {{0.3f, 0, 18}, {0.3f, 7, 25}, {1.0f, 3, 63}, {0.5f, 100, 130}, {0.01f, 0, 1}, {0.0f, 5, 6}};
     for (const Case& c : cases) {
-        testing::ResetCore();
+        testkit::ResetCore();
         Frames(static_cast<int>(c.startFrame));
         uint64_t resumedOn = 0;
         owner->StartRoutine(WaitSeconds(c.seconds, resumedOn));

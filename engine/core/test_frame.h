@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 
-namespace engine::testing {
+namespace engine::testkit {
 
 inline void ResetCore() {
     RoutineScheduler::Main().StopAll();
@@ -26,4 +26,4 @@ inline void RunFrame(Node* root) {
     Node::FlushDestroyed();
 }
 
-}  // namespace engine::testing
+}  // namespace engine::testkit

@@ -20,7 +20,7 @@ public:
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::ResetCore();
+        testkit::ResetCore();
         root = Node::CreateRoot("root");
         node = root->AddChild("node");
     }
