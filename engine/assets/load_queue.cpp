@@ -1,0 +1,53 @@
+#include "engine/assets/load_queue.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/logger.h"
+
+namespace engine {
+
+LoadQueue& LoadQueue::Instance() {
+    static LoadQueue queue;
+    return queue;
+}
+
+LoadQueue::LoadQueue() : thread_([this] { Run(); }) {}
+
+LoadQueue::~LoadQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void LoadQueue::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void LoadQueue::Run() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        try {
+            job();
+        } catch (const std::exception& e) {
+            Logger::Error(std::string("background load failed: ") + e.what());
+        }
+    }
+}
+
+}  // namespace engine
