@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace engine {
+
+class Resampler;
+
+struct VideoInfo {
+    int width = 0;
+    int height = 0;
+    double frameRate = 0;
+    int64_t frameCount = 0;
+    bool hasAudio = false;
+};
+
+// One open video file: demuxes and decodes it in order, pictures converted to RGBA and sound to
+// the mixer's format. Blocking; a player runs it on its decode thread. Frames are numbered from 0.
+class VideoDecoder {
+public:
+    enum class Result { Picture, Sound, End, Failed };
+
+    // Opens and probes `path`; null with `error` filled when it is no playable video.
+    static std::unique_ptr<VideoDecoder> Open(const std::string& path, std::string* error);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    const VideoInfo& Info() const { return info_; }
+    size_t PictureBytes() const { return static_cast<size_t>(info_.width) * info_.height * 4; }
+
+    // Decodes until a picture (written to `rgba`, PictureBytes() long, its number in `frame`) or
+    // some sound (appended to `sound`) is ready, or the file has ended.
+    Result Next(uint8_t* rgba, int64_t* frame, std::vector<int16_t>* sound, std::string* error);
+    // Makes the next picture frame `frame` exactly: seeks to the keyframe before it, then Next
+    // decodes forward, dropping the pictures and the sound that come before it.
+    bool SeekToFrame(int64_t frame, std::string* error);
+
+private:
+    VideoDecoder() = default;
+    bool OpenStreams(const std::string& path, std::string* error);
+    bool ReceivePicture(uint8_t* rgba, int64_t* frame);
+    bool ReceiveSound(std::vector<int16_t>* sound);
+    int64_t FrameNumber(int64_t timestamp) const;
+    double StreamSeconds(int64_t timestamp, int stream) const;
+
+    AVFormatContext* format_ = nullptr;
+    AVCodecContext* video_ = nullptr;
+    AVCodecContext* audio_ = nullptr;
+    AVFrame* decoded_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    SwsContext* converter_ = nullptr;
+    std::unique_ptr<Resampler> resampler_;
+    int videoStream_ = -1;
+    int audioStream_ = -1;
+    VideoInfo info_;
+
+    bool videoPending_ = false;  // the video decoder may have pictures to give
+    bool audioPending_ = false;
+    bool videoEnded_ = false;
+    bool audioEnded_ = false;
+    bool inputEnded_ = false;
+    int64_t lastFrame_ = -1;             // numbers pictures that carry no time stamp
+    int64_t firstWantedFrame_ = 0;       // pictures before it are dropped (after a seek)
+    double firstWantedSeconds_ = 0;      // and sound before this time
+    std::vector<int16_t> soundScratch_;  // one decoded sound frame, before trimming
+};
+
+}  // namespace engine

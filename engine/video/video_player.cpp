@@ -1,0 +1,226 @@
+#include "engine/video/video_player.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_channel.h"
+#include "engine/core/logger.h"
+#include "engine/core/time.h"
+#include "engine/render/texture.h"
+#include "engine/video/video_session.h"
+
+namespace engine {
+namespace {
+// Picture times are compared in seconds; this absorbs the rounding of frame / rate.
+constexpr double kTimeSlack = 1e-7;
+}  // namespace
+
+VideoPlayer::VideoPlayer(std::string nodeName) : Node(std::move(nodeName)) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetSource(std::string path) {
+    Stop();
+    source_ = std::move(path);
+}
+
+void VideoPlayer::Prepare() {
+    if (prepared_ || session_) return;
+    if (source_.empty()) {
+        Logger::Error("VideoPlayer " + name + ": no source to prepare");
+        return;
+    }
+    session_ = std::make_unique<VideoSession>(source_, output_);
+    UpdateSoundWanted();
+}
+
+void VideoPlayer::Play() {
+    if (!prepared_) {
+        playOnPrepared_ = true;
+        Prepare();
+        return;
+    }
+    if (ended_) Seek(0);
+    playing_ = true;
+    paused_ = false;
+    StartPlayback();
+}
+
+void VideoPlayer::StartPlayback() {
+    if (!audioOutput_ || !session_ || audioOutput_->Stream() != session_->Sound() || seeking_) return;
+    if (audioOutput_->IsPaused()) {
+        audioOutput_->Resume();
+    } else if (!audioOutput_->IsPlaying()) {
+        audioOutput_->Play();
+    }
+}
+
+void VideoPlayer::Pause() {
+    playOnPrepared_ = false;
+    if (!prepared_) return;
+    playing_ = false;
+    paused_ = true;
+    if (audioOutput_ && session_ && audioOutput_->Stream() == session_->Sound()) audioOutput_->Pause();
+}
+
+void VideoPlayer::Stop() {
+    DetachSound();
+    RetireSession();
+    prepared_ = playOnPrepared_ = playing_ = paused_ = seeking_ = ended_ = false;
+    currentFrame_ = 0;
+    clock_ = 0;
+}
+
+void VideoPlayer::Seek(int64_t frame) {
+    if (!prepared_) {
+        Logger::Error("VideoPlayer " + name + ": seek to frame " + std::to_string(frame) +
+                      " before prepared");
+        return;
+    }
+    frame = std::clamp<int64_t>(frame, 0, std::max<int64_t>(frameCount_ - 1, 0));
+    session_->RequestSeek(frame, ++generation_);
+    seeking_ = true;
+    ended_ = false;
+    if (audioOutput_ && audioOutput_->Stream() == session_->Sound() && audioOutput_->IsPlaying()) {
+        audioOutput_->Pause();
+    }
+}
+
+void VideoPlayer::SetAudioOutput(AudioChannel* channel) {
+    if (channel == audioOutput_) return;
+    DetachSound();
+    audioOutput_ = channel;
+    if (prepared_) AttachSound();
+    UpdateSoundWanted();
+}
+
+void VideoPlayer::SetAudioTrackEnabled(bool enabled) {
+    audioTrackEnabled_ = enabled;
+    UpdateSoundWanted();
+    if (!enabled && session_) session_->Sound()->Clear();  // silent at once, not a second later
+}
+
+void VideoPlayer::UpdateSoundWanted() {
+    if (session_) session_->SetSoundWanted(audioTrackEnabled_ && audioOutput_);
+}
+
+void VideoPlayer::AttachSound() {
+    if (!audioOutput_ || !session_) return;
+    audioOutput_->SetStream(session_->Sound());
+    audioOutput_->Stop();
+    if (playing_) StartPlayback();
+}
+
+void VideoPlayer::DetachSound() {
+    if (!audioOutput_ || !session_ || audioOutput_->Stream() != session_->Sound()) return;
+    audioOutput_->Stop();
+    audioOutput_->SetStream(nullptr);
+}
+
+void VideoPlayer::RetireSession() {
+    if (!session_) return;
+    session_->RequestStop();
+    retiring_.push_back(std::move(session_));
+}
+
+void VideoPlayer::JoinFinishedSessions() {
+    std::erase_if(retiring_, [](const auto& s) { return s->Finished(); });
+}
+
+void VideoPlayer::Update() {
+    if (!retiring_.empty()) JoinFinishedSessions();
+    if (session_ && !prepared_) CheckPrepared();
+    if (!prepared_) return;
+    if (seeking_ && !FinishSeek()) return;
+    if (!playing_) {
+        DropStaleFrames();
+        return;
+    }
+    clock_ += Time::DeltaTime();
+    PresentDueFrame();
+    CheckEnd();
+}
+
+void VideoPlayer::CheckPrepared() {
+    switch (session_->GetState()) {
+        case VideoSession::State::Opening:
+            return;
+        case VideoSession::State::Failed:
+            Logger::Error(session_->Error());
+            RetireSession();
+            playOnPrepared_ = false;
+            return;
+        case VideoSession::State::Ready:
+            break;
+    }
+    const VideoInfo& info = session_->Info();
+    frameCount_ = info.frameCount;
+    frameRate_ = info.frameRate;
+    output_ = session_->Output();
+    generation_ = 0;
+    prepared_ = true;
+    AttachSound();
+    Logger::Log("VideoPlayer " + name + " prepared " + source_ + ": " + std::to_string(info.width) + "x" +
+                std::to_string(info.height) + ", " + std::to_string(frameCount_) + " frames");
+    onPrepared(this);
+    if (playOnPrepared_ && prepared_) {
+        playOnPrepared_ = false;
+        Play();
+    }
+}
+
+void VideoPlayer::DropStaleFrames() {
+    FrameQueue& frames = session_->Frames();
+    for (const VideoFrame* f; (f = frames.Peek(0)) && f->generation != generation_;) frames.PopFront();
+}
+
+void VideoPlayer::ShowFrontFrame() {
+    FrameQueue& frames = session_->Frames();
+    const VideoFrame* f = frames.Peek(0);
+    if (output_) output_->UpdatePixels(f->rgba.data(), output_->Width() * 4);
+    currentFrame_ = f->number;
+    frames.PopFront();
+}
+
+bool VideoPlayer::FinishSeek() {
+    bool ended = session_->HasEnded(generation_);
+    DropStaleFrames();
+    if (session_->Frames().Peek(0)) {
+        ShowFrontFrame();
+    } else if (!ended) {
+        return false;
+    }
+    clock_ = FrameTime(currentFrame_);
+    seeking_ = false;
+    if (playing_) StartPlayback();
+    onSeekCompleted(this);
+    return prepared_ && !seeking_;
+}
+
+void VideoPlayer::PresentDueFrame() {
+    FrameQueue& frames = session_->Frames();
+    bool ended = session_->HasEnded(generation_);
+    DropStaleFrames();
+    for (const VideoFrame* f; (f = frames.Peek(0)) && FrameTime(f->number) <= clock_ + kTimeSlack;) {
+        const VideoFrame* next = frames.Peek(1);
+        if (next && next->generation == generation_ && FrameTime(next->number) <= clock_ + kTimeSlack) {
+            frames.PopFront();  // late: the later picture is due as well
+            continue;
+        }
+        ShowFrontFrame();
+    }
+    // On the virtual clock a picture the decoder has not made yet holds the clock, so that every
+    // run shows the same pictures at the same times.
+    if (Time::IsVirtual() && !ended && !frames.Peek(0))
+        clock_ = std::min(clock_, FrameTime(currentFrame_ + 1));
+}
+
+void VideoPlayer::CheckEnd() {
+    bool ended = session_->HasEnded(generation_);
+    if (!ended || session_->Frames().Peek(0) || clock_ + kTimeSlack < FrameTime(currentFrame_ + 1)) return;
+    playing_ = false;
+    ended_ = true;
+    if (audioOutput_ && audioOutput_->Stream() == session_->Sound()) audioOutput_->Stop();
+    onEndReached(this);
+}
+
+}  // namespace engine

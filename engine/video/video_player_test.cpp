@@ -1,0 +1,234 @@
+#include "engine/video/video_player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <numeric>
+
+#include "engine/audio/audio_channel.h"
+#include "engine/core/logger.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/time.h"
+#include "engine/render/texture.h"
+#include "engine/video/video_decoder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Test videos made once with the ffmpeg tool: a test picture at 25 fps with a sine sound track,
+// H.264 + AAC in MP4, a keyframe every 100 frames so that seeks must decode forward.
+class VideoFiles {
+public:
+    static const VideoFiles& Get() {
+        static VideoFiles files;
+        return files;
+    }
+    fs::path forty;   // 1000 frames
+    fs::path two;     // 50 frames
+    fs::path broken;  // bytes that are no video
+
+private:
+    VideoFiles() {
+        dir_ = fs::temp_directory_path() / ("tobalo_video_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        forty = Make("forty.mp4", 40);
+        two = Make("two.mp4", 2);
+        broken = dir_ / "broken.mp4";
+        std::ofstream(broken) << "this is not a video at all";
+    }
+    ~VideoFiles() { fs::remove_all(dir_); }
+    fs::path Make(const char* name, int seconds) {
+        fs::path path = dir_ / name;
+        std::string command =
+            "ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i "
+            "sine=frequency=440:sample_rate=44100 -t " +
+            std::to_string(seconds) +
+            " -c:v libx264 -x264-params keyint=100:min-keyint=100:scenecut=0 -pix_fmt yuv420p -c:a aac "
+            "-shortest '" +
+            path.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+    fs::path dir_;
+};
+
+class VideoPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Time::UseVirtual(true);
+        Time::Reset();
+        MainThread::BindToCurrentThread();
+        sink_ = Logger::AddSink([this](LogLevel level, std::string_view line) {
+            std::lock_guard guard(logLock_);
+            if (level == LogLevel::Error) errors_.emplace_back(line);
+        });
+        player = root_.get();
+        player->onPrepared = [this](VideoPlayer*) { ++prepared; };
+        player->onSeekCompleted = [this](VideoPlayer*) { ++seeksCompleted; };
+        player->onEndReached = [this](VideoPlayer*) { ++endsReached; };
+    }
+    void TearDown() override {
+        Node::DestroyRoot(std::move(root_));
+        Logger::RemoveSink(sink_);
+    }
+
+    // One frame as the frame loop runs it.
+    void RunFrame() {
+        Time::BeginFrame();
+        MainThread::Drain();
+        player->UpdateTree();
+        mixer.Advance(Time::DeltaTime());
+        ++framesRun;
+    }
+    // Frames until `done`; the decode thread works in real time, so bound the wait in real time.
+    bool RunUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            RunFrame();
+        }
+        return true;
+    }
+    void Open(const fs::path& path) {
+        player->SetSource(path.string());
+        player->Prepare();
+        ASSERT_TRUE(RunUntil([&] { return prepared > 0; }));
+    }
+    std::vector<std::string> Errors() {
+        std::lock_guard guard(logLock_);
+        return errors_;
+    }
+
+    Mixer mixer;
+    AudioChannel sound{"video", mixer};
+    int prepared = 0, seeksCompleted = 0, endsReached = 0, framesRun = 0;
+    VideoPlayer* player = nullptr;
+
+private:
+    std::unique_ptr<VideoPlayer> root_ = Node::CreateRoot<VideoPlayer>("videoPlayer");
+    int sink_ = 0;
+    std::mutex logLock_;
+    std::vector<std::string> errors_;
+};
+
+// The picture of frame `frame`, decoded from the start without seeking.
+std::vector<uint8_t> DecodeForwardTo(const fs::path& path, int64_t frame) {
+    auto decoder = VideoDecoder::Open(path.string(), nullptr);
+    std::vector<uint8_t> rgba(decoder->PictureBytes());
+    std::vector<int16_t> sound;
+    for (int64_t number = -1; number < frame;) {
+        sound.clear();
+        if (decoder->Next(rgba.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
+    }
+    return rgba;
+}
+
+TEST_F(VideoPlayerTest, PreparesOffTheFrameLoopWithCountRateAndSize) {
+    player->SetSource(VideoFiles::Get().forty.string());
+    player->Prepare();
+    EXPECT_FALSE(player->IsPrepared()) << "opening happens on the decode thread";
+    EXPECT_EQ(prepared, 0) << "the event comes on a later frame";
+    ASSERT_TRUE(RunUntil([&] { return prepared > 0; }));
+    EXPECT_TRUE(player->IsPrepared());
+    EXPECT_EQ(player->FrameCount(), 1000);
+    EXPECT_DOUBLE_EQ(player->FrameRate(), 25.0);
+    EXPECT_EQ(player->CurrentFrame(), 0);
+    ASSERT_NE(player->OutputTexture(), nullptr);
+    EXPECT_EQ(player->OutputTexture()->Width(), 160);
+    EXPECT_EQ(player->OutputTexture()->Height(), 120);
+    RunFrame();
+    EXPECT_EQ(prepared, 1) << "prepared is sent once";
+}
+
+TEST_F(VideoPlayerTest, PlaysEveryPictureAtItsTimeOnTheVirtualClock) {
+    player->SetAudioOutput(&sound);
+    Open(VideoFiles::Get().forty);
+    player->Play();
+    const int64_t start = framesRun;
+    // 2 s of frame time: 50 pictures at 25 fps; a slow decoder only holds the clock.
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentFrame() >= 50; }));
+    EXPECT_EQ(player->CurrentFrame(), 50);
+    EXPECT_GE(framesRun - start, 120);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_GT(sound.Time(), 1.5f) << "the sound track plays on the channel";
+
+    player->Pause();
+    int64_t paused = player->CurrentFrame();
+    for (int i = 0; i < 30; ++i) RunFrame();
+    EXPECT_EQ(player->CurrentFrame(), paused);
+    EXPECT_TRUE(sound.IsPaused());
+    player->Play();
+    EXPECT_TRUE(RunUntil([&] { return player->CurrentFrame() > paused; }));
+}
+
+TEST_F(VideoPlayerTest, SeeksToTheExactFrameAndSaysSo) {
+    Open(VideoFiles::Get().forty);
+    player->Play();
+    player->Seek(250);
+    EXPECT_TRUE(player->IsSeeking());
+    ASSERT_TRUE(RunUntil([&] { return seeksCompleted > 0; }));
+    EXPECT_EQ(seeksCompleted, 1);
+    EXPECT_EQ(player->CurrentFrame(), 250);
+    EXPECT_EQ(player->OutputTexture()->Pixels(), DecodeForwardTo(VideoFiles::Get().forty, 250))
+        << "the shown picture is frame 250, decoded forward from the keyframe at 200";
+
+    // Playback goes on from the seek target, and backwards seeks work too.
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentFrame() >= 275; }));
+    EXPECT_EQ(player->CurrentFrame(), 275);
+    player->Seek(10);
+    ASSERT_TRUE(RunUntil([&] { return seeksCompleted > 1; }));
+    EXPECT_EQ(player->CurrentFrame(), 10);
+
+    player->Seek(5000);
+    ASSERT_TRUE(RunUntil([&] { return seeksCompleted > 2; }));
+    EXPECT_EQ(player->CurrentFrame(), 999) << "a seek past the end goes to the last frame";
+}
+
+TEST_F(VideoPlayerTest, ReachesTheEndOnceAndReplaysAfterStop) {
+    player->SetAudioOutput(&sound);
+    Open(VideoFiles::Get().two);
+    player->Play();
+    const int64_t start = framesRun;
+    ASSERT_TRUE(RunUntil([&] { return endsReached > 0; }));
+    EXPECT_GE(framesRun - start, 120) << "not before 2 s of frame time";
+    EXPECT_EQ(player->CurrentFrame(), 49);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(sound.IsPlaying());
+    for (int i = 0; i < 10; ++i) RunFrame();
+    EXPECT_EQ(endsReached, 1);
+
+    player->Stop();
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_EQ(player->CurrentFrame(), 0);
+    EXPECT_EQ(sound.Stream(), nullptr);
+    player->Play();  // prepares anew and plays
+    ASSERT_TRUE(RunUntil([&] { return prepared == 2 && player->CurrentFrame() >= 10; }));
+    EXPECT_TRUE(player->IsPlaying());
+}
+
+TEST_F(VideoPlayerTest, AFileThatCannotBeOpenedNeverPreparesAndSaysWhy) {
+    for (const fs::path& path :
+         {VideoFiles::Get().broken, VideoFiles::Get().broken.parent_path() / "missing.mp4"}) {
+        player->SetSource(path.string());
+        player->Play();
+        ASSERT_TRUE(RunUntil([&] {
+            for (const auto& e : Errors())
+                if (e.find("cannot open video " + path.string()) != std::string::npos) return true;
+            return false;
+        })) << path;
+        for (int i = 0; i < 10; ++i) RunFrame();
+        EXPECT_FALSE(player->IsPrepared());
+        EXPECT_FALSE(player->IsPlaying());
+        EXPECT_EQ(prepared, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine

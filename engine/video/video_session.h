@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/audio/audio_stream.h"
+#include "engine/video/frame_queue.h"
+#include "engine/video/video_decoder.h"
+
+namespace engine {
+
+class Texture;
+
+// The decode thread of one prepared video: opens and probes the file, then decodes ahead into a
+// few picture slots and the sound ring until stopped. The player talks to it without waiting.
+class VideoSession {
+public:
+    enum class State { Opening, Ready, Failed };
+    static constexpr int kPictureSlots = 4;
+    static constexpr int kSoundFrames = 48000;  // one second ahead
+
+    // `reusable` is kept as the output when the video has its size (no new 8 MB per prepare).
+    VideoSession(std::string path, std::shared_ptr<Texture> reusable);
+    ~VideoSession();  // stops the thread and waits for it
+    VideoSession(const VideoSession&) = delete;
+    VideoSession& operator=(const VideoSession&) = delete;
+
+    State GetState() const { return state_.load(std::memory_order_acquire); }
+    // Once Ready (or Failed, for Error):
+    const VideoInfo& Info() const { return info_; }
+    const std::string& Error() const { return error_; }
+    const std::shared_ptr<Texture>& Output() const { return output_; }
+    FrameQueue& Frames() { return *frames_; }
+    const std::shared_ptr<AudioStream>& Sound() const { return sound_; }
+
+    // Sound that nobody plays is dropped rather than left to fill the ring.
+    void SetSoundWanted(bool wanted) { soundWanted_.store(wanted, std::memory_order_relaxed); }
+    // Pictures published from now on carry `generation`; the first one is frame `frame`.
+    void RequestSeek(int64_t frame, uint64_t generation);
+    // True once every picture of `generation` has been published (the file ended).
+    bool HasEnded(uint64_t generation) const {
+        return endedGeneration_.load(std::memory_order_acquire) == generation;
+    }
+
+    void RequestStop();
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+
+private:
+    void Run(std::string path, std::shared_ptr<Texture> reusable);
+    void DecodeLoop(VideoDecoder& decoder);
+    bool TakeSeek(int64_t* frame, uint64_t* generation);
+    void WaitForCommand();
+    void WriteSound(const std::vector<int16_t>& sound);
+    bool Interrupted() const;
+
+    std::atomic<State> state_{State::Opening};
+    VideoInfo info_;
+    std::string error_;
+    std::shared_ptr<Texture> output_;
+    std::unique_ptr<FrameQueue> frames_;
+    std::shared_ptr<AudioStream> sound_ = std::make_shared<AudioStream>(kSoundFrames);
+    std::atomic<bool> soundWanted_{true};
+
+    std::mutex commandLock_;
+    std::condition_variable command_;
+    std::atomic<bool> seekPending_{false};
+    std::atomic<bool> stop_{false};
+    int64_t seekFrame_ = 0;
+    uint64_t seekGeneration_ = 0;
+    std::atomic<uint64_t> endedGeneration_{UINT64_MAX};
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+}  // namespace engine
