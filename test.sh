@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian machine, builds, and runs every test with CTest.
-# Under CI (CI=true) the tests run a second time in an AddressSanitizer + UBSan build.
+# Under CI (CI=true) the tests run a second time in an AddressSanitizer + UBSan build (without the
+# whole-course build, which the first pass already checked).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
@@ -11,5 +12,5 @@ if [ "${CI:-}" = "true" ] || [ "${TOBALO_SANITIZE:-}" = "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTOBALO_WERROR=ON -DTOBALO_SANITIZE=ON \
     -DTOBALO_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900
+    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 --label-exclude full
 fi
