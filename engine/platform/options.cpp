@@ -1,0 +1,145 @@
+#include "engine/platform/options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]\n"
+    "              [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE]\n"
+    "              [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]\n"
+    "              [--android-permission granted|allow|deny|never]\n";
+
+constexpr std::string_view kValueFlags[] = {
+    "--size",   "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
+    "--script", "--dev-game", "--book",      "--unit",     "--tool",       "--android-permission"};
+
+constexpr int kMaxSide = 16384;
+constexpr int kMaxUnit = 10;
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool OneOf(std::string_view value, std::initializer_list<std::string_view> allowed) {
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+
+// Fills `options` from one flag; returns the error text, empty when fine.
+std::string Apply(Options& options, std::string_view flag, std::string_view value) {
+    auto bad = [&](std::string_view expected) {
+        return std::string("bad value for ") + std::string(flag) + ": '" + std::string(value) +
+               "' (expected " + std::string(expected) + ")";
+    };
+    if (flag == "--size") {
+        const size_t x = value.find('x');
+        auto w = x == std::string_view::npos ? std::nullopt : ParseInt(value.substr(0, x));
+        auto h = x == std::string_view::npos ? std::nullopt : ParseInt(value.substr(x + 1));
+        if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSide || *h > kMaxSide)
+            return bad("WxH, e.g. 1920x1080");
+        options.width = *w;
+        options.height = *h;
+    } else if (flag == "--data-dir") {
+        options.dataDir = value;
+    } else if (flag == "--resources") {
+        options.resourcesDir = value;
+    } else if (flag == "--settings") {
+        options.settingsFile = value;
+    } else if (flag == "--server-url") {
+        if (!IsServerUrl(value)) return bad("an https:// or http:// address");
+        options.serverUrl = value;
+    } else if (flag == "--server-key") {
+        if (!IsHexKey(value)) return bad("hexadecimal digits");
+        options.serverKey = value;
+    } else if (flag == "--script") {
+        options.script = value;
+    } else if (flag == "--dev-game") {
+        if (!OneOf(value, {"GAME01", "GAME02", "GAME03", "GAME04", "GAME05", "GAME06", "GAME07", "MOLE"})) {
+            return bad("GAME01..GAME07 or MOLE");
+        }
+        options.devGame = value;
+    } else if (flag == "--book") {
+        if (!OneOf(value, {"L1", "L2", "L3", "L4"})) return bad("L1..L4");
+        options.devBook = value;
+    } else if (flag == "--unit") {
+        auto unit = ParseInt(value);
+        if (!unit || *unit < 1 || *unit > kMaxUnit) return bad("a unit number 1..10");
+        options.devUnit = *unit;
+    } else if (flag == "--tool") {
+        if (value != "crossword") return bad("crossword");
+        options.tool = value;
+    } else if (flag == "--android-permission") {
+        if (!OneOf(value, {"granted", "allow", "deny", "never"})) return bad("granted, allow, deny or never");
+        options.androidPermission = value;
+    }
+    return {};
+}
+
+std::string CheckCombination(const Options& options) {
+    const bool devParts = !options.devBook.empty() || options.devUnit != 0;
+    if (!options.devGame.empty() && (options.devBook.empty() || options.devUnit == 0)) {
+        return "--dev-game needs --book and --unit";
+    }
+    if (options.devGame.empty() && devParts) return "--book and --unit go with --dev-game";
+    if (!options.devGame.empty() && !options.tool.empty()) return "--dev-game and --tool exclude each other";
+    return {};
+}
+
+}  // namespace
+
+bool IsHexKey(std::string_view text) {
+    return !text.empty() && text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c));
+    });
+}
+
+bool IsServerUrl(std::string_view url) {
+    for (std::string_view scheme : {"https://", "http://"}) {
+        if (url.starts_with(scheme) && url.size() > scheme.size()) return true;
+    }
+    return false;
+}
+
+std::string_view Usage() {
+    return kUsage;
+}
+
+OptionsResult ParseOptions(std::span<const std::string_view> args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view flag = args[i];
+        if (flag == "--help" || flag == "-h") return {std::nullopt, {}, true};
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--offline") {
+            options.offline = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
+        } else if (std::find(std::begin(kValueFlags), std::end(kValueFlags), flag) == std::end(kValueFlags)) {
+            return {
+                std::nullopt,
+                (flag.starts_with("-") ? "unknown option: " : "unexpected argument: ") + std::string(flag),
+                false};
+        } else if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+            return {std::nullopt, "missing value for " + std::string(flag), false};
+        } else if (std::string error = Apply(options, flag, args[++i]); !error.empty()) {
+            return {std::nullopt, error, false};
+        }
+    }
+    if (std::string error = CheckCombination(options); !error.empty()) return {std::nullopt, error, false};
+    return {options, {}, false};
+}
+
+OptionsResult ParseOptions(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return ParseOptions(args);
+}
+
+}  // namespace engine

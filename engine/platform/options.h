@@ -1,0 +1,52 @@
+// The command line:
+//   tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]
+//          [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE]
+//          [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]
+//          [--android-permission granted|allow|deny|never]
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct Options {
+    bool headless = false;
+    int width = 0;  // --size; 0 when the display decides
+    int height = 0;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::string settingsFile;
+    std::string serverUrl;  // from the settings file unless given here
+    std::string serverKey;  // hex of the pinned public key (SubjectPublicKeyInfo DER)
+    bool offline = false;
+    bool verbose = false;
+    std::string script;
+    std::string devGame;  // GAME01..GAME07 or MOLE
+    std::string devBook;  // L1..L4
+    int devUnit = 0;
+    std::string tool;               // crossword
+    std::string androidPermission;  // granted, allow, deny or never; empty: not acting as Android
+};
+
+struct OptionsResult {
+    std::optional<Options> options;
+    std::string error;  // why the command line was refused (exit code 2)
+    bool help = false;  // --help: print Usage() and exit 0
+};
+
+// Reads the settings file (--settings, else $XDG_CONFIG_HOME/tobalo/settings.json when present):
+// {"serverUrl": "...", "serverKey": "HEX"}; flags given on the command line win. Returns the error
+// text, empty when fine.
+std::string ApplySettingsFile(Options& options);
+
+OptionsResult ParseOptions(std::span<const std::string_view> args);
+OptionsResult ParseOptions(int argc, char** argv);
+std::string_view Usage();
+
+bool IsServerUrl(std::string_view url);  // http:// or https:// and something after it
+bool IsHexKey(std::string_view text);    // an even number of hexadecimal digits
+
+}  // namespace engine

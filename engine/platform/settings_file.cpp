@@ -1,0 +1,58 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/logger.h"
+#include "engine/platform/options.h"
+
+namespace engine {
+namespace {
+
+std::string DefaultSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder = config && *config ? std::filesystem::path(config)
+                                   : home && *home   ? std::filesystem::path(home) / ".config"
+                                                     : std::filesystem::path();
+    if (folder.empty()) return {};
+    const auto file = folder / "tobalo" / "settings.json";
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file.string() : std::string();
+}
+
+// The string at `key`, checked by `valid`; empty when absent. Sets `error` when it is wrong.
+std::string ReadSetting(const nlohmann::json& json, const char* key, bool (*valid)(std::string_view),
+                        const std::string& file, std::string& error) {
+    auto found = json.find(key);
+    if (found == json.end()) return {};
+    if (!found->is_string() || !valid(found->get_ref<const std::string&>())) {
+        error = file + ": bad value for \"" + key + "\"";
+        return {};
+    }
+    return found->get<std::string>();
+}
+
+}  // namespace
+
+std::string ApplySettingsFile(Options& options) {
+    const std::string file = options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile;
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read the settings file " + file;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return file + ": not a JSON object";
+    std::string error;
+    std::string url = ReadSetting(json, "serverUrl", IsServerUrl, file, error);
+    std::string key = ReadSetting(json, "serverKey", IsHexKey, file, error);
+    if (!error.empty()) return error;
+    if (options.serverUrl.empty()) options.serverUrl = std::move(url);
+    if (options.serverKey.empty()) options.serverKey = std::move(key);
+    Logger::Log("Settings from " + file);
+    return {};
+}
+
+}  // namespace engine
