@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark; each comparison ends with a line `ratio NAME VALUE`
+# (our time / the peer's; lower is better). Usage: bench/run.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+"$root/scripts/install-deps.sh"
+BUILD_TYPE=Release "$root/scripts/build.sh" "$build"
+for bench in unzip_bench download_bench; do
+  "$build/bench/$bench"
+done
