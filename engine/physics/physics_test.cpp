@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/test_frame.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkit::ResetCore();
+        root = Node::CreateRoot("root");
+        PhysicsWorld::Main().SetUnitsPerMeter(1);
+        PhysicsWorld::Main().SetGravity({0, -10});
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) PhysicsWorld::Main().Step(PhysicsWorld::kFixedStep);
+    }
+    std::unique_ptr<Node> root;
+};
+
+TEST_F(PhysicsTest, BodiesFallWithTheirGravityScaleAndTheNodeFollows) {
+    auto* falling = root->AddChild<PhysicsBody>("falling");
+    falling->SetBox({1, 1});
+    auto* floating = root->AddChild<PhysicsBody>("floating");
+    floating->localPosition = {5, 0};
+    floating->SetGravityScale(0);
+    floating->SetBox({1, 1});
+    Steps(60);
+    EXPECT_NEAR(falling->Velocity().y, -10, 0.2f);
+    EXPECT_LT(falling->localPosition.y, -4.5f);
+    EXPECT_EQ(floating->localPosition, Vec2(5, 0));
+
+    floating->SetVelocity({2, 0});
+    Steps(30);
+    EXPECT_NEAR(floating->localPosition.x, 6, 0.05f);
+}
+
+TEST_F(PhysicsTest, CodeThatMovesTheNodeMovesTheBody) {
+    PhysicsWorld::Main().SetUnitsPerMeter(100);  // canvas-sized units
+    auto* car = root->AddChild<PhysicsBody>("car");
+    car->SetBox({100, 50});
+    car->SetMass(2);
+    Steps(10);
+    car->localPosition = {300, 0};  // put back by the game
+    car->SetVelocity({});
+    Steps(1);
+    EXPECT_NEAR(car->localPosition.x, 300, 1e-3);
+    EXPECT_NEAR(car->Mass(), 2, 1e-4);
+    car->AddForce({0, 2 * 600}, PhysicsBody::ForceMode::Impulse);  // 600 units/s up
+    EXPECT_NEAR(car->Velocity().y, 600 - 10 * PhysicsWorld::kFixedStep, 0.01f);
+}
+
+TEST_F(PhysicsTest, TriggerContactsNameTheOtherTagAndCountOnce) {
+    auto* player = root->AddChild<PhysicsBody>("car");
+    player->tag = "Player";
+    player->SetGravityScale(0);
+    player->SetBox({1, 1});
+    auto* item = root->AddChild<PhysicsBody>("item");
+    item->tag = "Item";
+    item->SetType(PhysicsBody::Type::Static);
+    item->localPosition = {3, 0};
+    item->SetBox({1, 1}, {}, true);
+
+    std::vector<std::string> log;
+    int hits = 0;
+    auto hit = [&] {
+        ++hits;
+        item->SetColliderEnabled(false);  // one touch is judged once
+    };
+    item->ON_CONTACT_BEGIN = [&](const Contact& c) {
+        log.push_back("item begins with " + c.other->tag);
+        if (c.other->tag == "Player") hit();
+    };
+    player->ON_CONTACT_BEGIN = [&](const Contact& c) {
+        log.push_back("car begins with " + c.other->tag);
+        if (c.other->tag == "Item") hit();
+    };
+    player->ON_CONTACT_END = [&](const Contact& c) { log.push_back("car ends with " + c.other->tag); };
+
+    player->SetVelocity({6, 0});
+    Steps(30);
+    EXPECT_EQ(hits, 1);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "item begins with Player");
+    EXPECT_EQ(log[1], "car ends with Item");  // the collider went away
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(PhysicsTest, DeactivatedOrUnsimulatedBodiesStayPut) {
+    auto* body = root->AddChild<PhysicsBody>("body");
+    body->SetBox({1, 1});
+    body->SetSimulated(false);
+    Steps(30);
+    EXPECT_EQ(body->localPosition, Vec2(0, 0));
+    body->SetSimulated(true);
+    body->SetActive(false);
+    Steps(30);
+    EXPECT_EQ(body->localPosition, Vec2(0, 0));
+    body->SetActive(true);
+    Steps(30);
+    EXPECT_LT(body->localPosition.y, -1);
+    body->Destroy();
+    Node::FlushDestroyed();
+    Steps(1);
+}
+
+}  // namespace
+}  // namespace engine
