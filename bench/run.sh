@@ -9,3 +9,4 @@ BUILD_TYPE=Release "$root/scripts/build.sh" "$build"
 for bench in unzip_bench download_bench; do
   "$build/bench/$bench"
 done
+BUILD_DIR="$build" "$root/bench/video_decode.sh"
