@@ -1,0 +1,42 @@
+// The course's sound, made with espeak-ng and sox: word and sentence speech (trimmed and
+// normalised), songs and chants of a unit's words over a simple music bed, the story narration,
+// and the app's built-in music and effects. Work files are 22050 Hz mono WAV; what ships is OGG.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace course {
+
+constexpr int kRate = 22050;
+
+// Speech of `text`; `slow` for listening again. Writes the WAV (work) and the OGG (package).
+bool MakeSpeech(const std::string& text, bool slow, const std::string& wavOut, const std::string& oggOut,
+                std::string* error);
+
+// A sequence of slides over one sound: each slide's seconds, one a line, beside the WAV.
+struct Timed {
+    std::string wav;
+    std::string ogg;     // "" when the sound ships only inside a video
+    std::string timing;  // the slides' seconds
+};
+
+// The song: a title bar, then every word sung to a little tune (twice round) over the bed.
+bool MakeSong(const std::vector<std::string>& wordWavs, const Timed& out, const std::string& tmpDir,
+              std::string* error);
+// The chant: each word twice on the beat, then its sentence, over claps.
+bool MakeChant(const std::vector<std::string>& wordWavs, const std::vector<std::string>& sentenceWavs,
+               const Timed& out, const std::string& tmpDir, std::string* error);
+// The story: a title bar, then every sentence read with a pause, over a quiet bed.
+bool MakeStory(const std::vector<std::string>& sentenceWavs, const Timed& out, const std::string& tmpDir,
+               std::string* error);
+
+// The built-in sounds of the app, by their SoundConstants names.
+const std::vector<std::string>& BuiltinSoundNames();
+bool MakeBuiltinSound(const std::string& name, const std::string& oggOut, const std::string& tmpDir,
+                      std::string* error);
+
+// Reads a timing file written beside a track.
+std::vector<double> ReadTiming(const std::string& path);
+
+}  // namespace course

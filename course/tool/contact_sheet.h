@@ -1,0 +1,20 @@
+// One PNG per book with every unit's pictures and words, for looking the course over at a glance.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "course/tool/canvas.h"
+
+namespace course {
+
+struct ContactRow {
+    std::string label;                  // "Unit 3  Toys"
+    std::vector<std::string> pictures;  // PNG paths
+    std::vector<std::string> words;
+};
+
+bool RenderContactSheet(const std::string& title, Rgb colour, const std::vector<ContactRow>& rows,
+                        const std::string& out, std::string* error);
+
+}  // namespace course

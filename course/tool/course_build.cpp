@@ -1,0 +1,429 @@
+#include "course/tool/course_build.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "course/tool/audio.h"
+#include "course/tool/contact_sheet.h"
+#include "course/tool/course_source.h"
+#include "course/tool/files.h"
+#include "course/tool/jobs.h"
+#include "course/tool/layout.h"
+#include "course/tool/names.h"
+#include "course/tool/packages.h"
+#include "course/tool/pictures.h"
+#include "course/tool/records.h"
+#include "course/tool/video.h"
+#include "engine/core/logger.h"
+
+namespace course {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bump when a recipe changes, so that everything it made is made again.
+constexpr const char* kRecipeVersion = "1";
+
+Rgb BookColour(BookType book) {
+    engine::Color c = EbookUtils::GetBookTypeColor(book);
+    auto byte = [](float v) { return static_cast<uint8_t>(v * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+std::string Key(std::initializer_list<std::string> parts) {
+    std::string key = kRecipeVersion;
+    for (const auto& p : parts) key += "|" + p;
+    return key;
+}
+
+std::string HashesOf(const std::vector<std::string>& files) {
+    std::string all;
+    for (const auto& f : files) all += HashFile(f) + ",";
+    return all;
+}
+
+// The work files of one unit.
+struct UnitFiles {
+    const Layout& layout;
+    const Book& book;
+    const Unit& unit;
+
+    std::string Picture(const Word& w) const {
+        return layout.UnitWork("pictures", book.type, unit.number) + "/" + w.item + ".png";
+    }
+    std::string Speech(const std::string& name, const char* ext) const {
+        return layout.UnitWork("speech", book.type, unit.number) + "/" + name + ext;
+    }
+    std::string Slide(const std::string& name) const {
+        return layout.UnitWork("slides", book.type, unit.number) + "/" + name + ".png";
+    }
+    std::string Track(const char* kind, const char* ext) const {
+        return layout.UnitWork("tracks", book.type, unit.number) + "/" + kind + ext;
+    }
+    Timed TrackFiles(const char* kind, bool ships) const {
+        return {Track(kind, ".wav"), ships ? Track(kind, ".ogg") : "", Track(kind, ".txt")};
+    }
+    bool HasSentenceSounds() const { return unit.game == GameType::GAME07; }
+    bool HasSong() const { return !unit.review; }
+
+    std::vector<std::string> WordWavs() const {
+        std::vector<std::string> v;
+        for (const auto& w : unit.words) v.push_back(Speech(w.item, ".wav"));
+        return v;
+    }
+    std::vector<std::string> SentenceWavs() const {
+        std::vector<std::string> v;
+        for (const auto& w : unit.words) v.push_back(Speech(SentenceSound(w.item), ".wav"));
+        return v;
+    }
+    std::vector<std::string> Pictures() const {
+        std::vector<std::string> v;
+        for (const auto& w : unit.words) v.push_back(Picture(w));
+        return v;
+    }
+    std::vector<std::string> WordSlides() const {
+        std::vector<std::string> v;
+        for (const auto& w : unit.words) v.push_back(Slide("word_" + w.item));
+        return v;
+    }
+    std::vector<std::string> SentenceSlides() const {
+        std::vector<std::string> v;
+        for (const auto& w : unit.words) v.push_back(Slide("sentence_" + w.item));
+        return v;
+    }
+    std::string Tmp(const std::string& what) const {
+        return layout.Work() + "/tmp/" + ToLower(Name(book.type)) + "_u" + std::to_string(unit.number) + "_" +
+               what;
+    }
+};
+
+class Planner {
+public:
+    Planner(const Course& course, const Layout& layout, std::string artDir)
+        : course_(course), layout_(layout), artDir_(std::move(artDir)) {}
+
+    template <class F>
+    void ForEachUnit(F f) const {
+        for (const auto& book : course_.books)
+            for (const auto& unit : book.units) f(UnitFiles{layout_, book, unit});
+    }
+
+    std::vector<Job> PicturesAndSpeech() const {
+        std::vector<Job> jobs;
+        ForEachUnit([&](const UnitFiles& u) {
+            for (const auto& w : u.unit.words) {
+                const std::string png = u.Picture(w);
+                const std::string svg = PictureSourceFile(w.picture, artDir_);
+                jobs.push_back(
+                    {"picture " + png,
+                     {png},
+                     [=] {
+                         return Key({"picture", w.picture, svg.empty() ? "" : HashFile(svg)});
+                     },
+                     [=, this](std::string* e) { return RenderPicture(w.picture, artDir_, png, e); }});
+                AddSpeech(jobs, u, w.item, w.word, false);
+                AddSpeech(jobs, u, SentenceSound(w.item), w.sentence, false);
+                if (u.HasSentenceSounds()) AddSpeech(jobs, u, SlowSentenceSound(w.item), w.sentence, true);
+            }
+        });
+        for (const auto& name : BuiltinSoundNames()) {
+            const std::string ogg = BuiltinSound(name);
+            const std::string tmp = layout_.Work() + "/tmp/builtin_" + name;
+            jobs.push_back({"sound " + name,
+                            {ogg},
+                            [=] {
+                                return Key({"builtin", name});
+                            },
+                            [=](std::string* e) { return MakeBuiltinSound(name, ogg, tmp, e); }});
+        }
+        return jobs;
+    }
+
+    std::vector<Job> SlidesTracksPackages() const {
+        std::vector<Job> jobs;
+        ForEachUnit([&](const UnitFiles& u) {
+            AddSlides(jobs, u);
+            AddTracks(jobs, u);
+            AddUnitPackages(jobs, u);
+        });
+        for (const auto& book : course_.books) AddContactSheet(jobs, book);
+        std::vector<ZipMember> builtin;
+        for (const auto& name : BuiltinSoundNames()) builtin.push_back({name + ".ogg", BuiltinSound(name)});
+        AddZip(jobs, layout_.Packages() + "/" + kGameAudioPackage, builtin);
+        return jobs;
+    }
+
+    std::vector<Job> VideosAndTrackPackages() const {
+        std::vector<Job> jobs;
+        ForEachUnit([&](const UnitFiles& u) {
+            const std::string title = u.Slide("title");
+            if (u.HasSong()) {
+                std::vector<std::string> slides = {title};
+                for (int round = 0; round < 2; ++round)
+                    for (const auto& s : u.WordSlides()) slides.push_back(s);
+                AddVideo(jobs, u, ContentsListMenuType::SOUND, slides, u.TrackFiles("song", true));
+            }
+            std::vector<std::string> chant = {title};
+            for (const auto& s : u.WordSlides()) chant.push_back(s);
+            AddVideo(jobs, u, ContentsListMenuType::CHANT, chant, u.TrackFiles("chant", true));
+            std::vector<std::string> story = {title};
+            for (const auto& s : u.SentenceSlides()) story.push_back(s);
+            AddVideo(jobs, u, ContentsListMenuType::STORY, story, u.TrackFiles("story", false));
+        });
+        for (const auto& book : course_.books)
+            AddZip(jobs, layout_.Packages() + "/" + TrackPackage(book.type), TrackMembers(book));
+        return jobs;
+    }
+
+    std::vector<Job> Archives() const {
+        std::vector<Job> jobs;
+        for (const auto& book : course_.books) {
+            std::vector<ZipMember> packages;
+            for (const auto& unit : book.units)
+                for (auto kind : {AssetBundleType::SPRITE, AssetBundleType::AUDIO}) {
+                    const std::string name = UnitPackage(book.type, kind, unit.number);
+                    packages.push_back({name, layout_.Packages() + "/" + name});
+                }
+            packages.push_back({TrackPackage(book.type), layout_.Packages() + "/" + TrackPackage(book.type)});
+            const std::string level = EbookUtils::GetBookTypeFullName(book.type, true);
+            AddZip(jobs,
+                   layout_.Server() + "/android/" + level + "/" +
+                       EbookUtils::GetAssetZipName(book.type, AssetZipType::ASSETBUNDLE),
+                   packages);
+            for (auto [zipKind, menuKind] : {std::pair{AssetZipType::SOUND, ContentsListMenuType::SOUND},
+                                             std::pair{AssetZipType::CHANT, ContentsListMenuType::CHANT},
+                                             std::pair{AssetZipType::STORY, ContentsListMenuType::STORY}}) {
+                std::vector<ZipMember> videos;
+                for (const auto& unit : book.units) {
+                    if (menuKind == ContentsListMenuType::SOUND && unit.review) continue;
+                    const std::string name = VideoName(menuKind, book.type, unit.number);
+                    videos.push_back({name + ".mp4", layout_.Video(menuKind, name)});
+                }
+                AddZip(jobs, layout_.Server() + "/" + EbookUtils::GetAssetZipName(book.type, zipKind),
+                       videos);
+            }
+        }
+        std::vector<ZipMember> data;
+        for (const auto& entry : fs::directory_iterator(layout_.Data()))
+            data.push_back({entry.path().filename().string(), entry.path().string()});
+        std::sort(data.begin(), data.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        AddZip(jobs, layout_.Server() + "/" + kContentsDataZip, data);
+        return jobs;
+    }
+
+private:
+    std::string BuiltinSound(const std::string& name) const {
+        return layout_.Work() + "/builtin/" + name + ".ogg";
+    }
+
+    void AddSpeech(std::vector<Job>& jobs, const UnitFiles& u, const std::string& name,
+                   const std::string& text, bool slow) const {
+        const std::string wav = u.Speech(name, ".wav"), ogg = u.Speech(name, ".ogg");
+        jobs.push_back({"speech " + wav,
+                        {wav, ogg},
+                        [=] {
+                            return Key({"speech", text, slow ? "slow" : "plain"});
+                        },
+                        [=](std::string* e) { return MakeSpeech(text, slow, wav, ogg, e); }});
+    }
+
+    void AddSlides(std::vector<Job>& jobs, const UnitFiles& u) const {
+        std::vector<std::string> outputs = {u.Slide("title")};
+        for (const auto& s : u.WordSlides()) outputs.push_back(s);
+        for (const auto& s : u.SentenceSlides()) outputs.push_back(s);
+        std::string captions = u.unit.theme;
+        for (const auto& w : u.unit.words) captions += "|" + w.word + "|" + w.sentence;
+        const Rgb colour = BookColour(u.book.type);
+        const auto pictures = u.Pictures();
+        const Unit& unit = u.unit;
+        jobs.push_back(
+            {"slides " + outputs.front(), outputs,
+             [=] {
+                 return Key({"slides", captions, std::to_string(unit.number), HashesOf(pictures)});
+             },
+             [=, &unit](std::string* e) {
+                 if (!RenderTitleSlide(unit.theme, unit.number, colour, pictures, outputs[0], e))
+                     return false;
+                 const size_t n = unit.words.size();
+                 for (size_t i = 0; i < n; ++i)
+                     if (!RenderPictureSlide(pictures[i], unit.words[i].word, colour, outputs[1 + i], e) ||
+                         !RenderPictureSlide(pictures[i], unit.words[i].sentence, colour, outputs[1 + n + i],
+                                             e))
+                         return false;
+                 return true;
+             }});
+    }
+
+    static std::vector<std::string> Outputs(const Timed& t) {
+        std::vector<std::string> v = {t.wav, t.timing};
+        if (!t.ogg.empty()) v.push_back(t.ogg);
+        return v;
+    }
+
+    void AddTracks(std::vector<Job>& jobs, const UnitFiles& u) const {
+        const auto words = u.WordWavs(), sentences = u.SentenceWavs();
+        if (u.HasSong()) {
+            const Timed song = u.TrackFiles("song", true);
+            const std::string tmp = u.Tmp("song");
+            jobs.push_back({"song " + song.wav, Outputs(song),
+                            [=] {
+                                return Key({"song", HashesOf(words)});
+                            },
+                            [=](std::string* e) { return MakeSong(words, song, tmp, e); }});
+        }
+        const Timed chant = u.TrackFiles("chant", true);
+        const std::string chantTmp = u.Tmp("chant");
+        jobs.push_back({"chant " + chant.wav, Outputs(chant),
+                        [=] {
+                            return Key({"chant", HashesOf(words), HashesOf(sentences)});
+                        },
+                        [=](std::string* e) { return MakeChant(words, sentences, chant, chantTmp, e); }});
+        const Timed story = u.TrackFiles("story", false);
+        const std::string storyTmp = u.Tmp("story");
+        jobs.push_back({"story " + story.wav, Outputs(story),
+                        [=] {
+                            return Key({"story", HashesOf(sentences)});
+                        },
+                        [=](std::string* e) { return MakeStory(sentences, story, storyTmp, e); }});
+    }
+
+    void AddUnitPackages(std::vector<Job>& jobs, const UnitFiles& u) const {
+        std::vector<ZipMember> sprites, sounds;
+        for (const auto& w : u.unit.words) {
+            sprites.push_back({w.item + ".png", u.Picture(w)});
+            sounds.push_back({w.item + ".ogg", u.Speech(w.item, ".ogg")});
+            if (u.HasSentenceSounds())
+                for (const auto& name : {SentenceSound(w.item), SlowSentenceSound(w.item)})
+                    sounds.push_back({name + ".ogg", u.Speech(name, ".ogg")});
+        }
+        AddZip(jobs,
+               layout_.Packages() + "/" + UnitPackage(u.book.type, AssetBundleType::SPRITE, u.unit.number),
+               sprites);
+        AddZip(jobs,
+               layout_.Packages() + "/" + UnitPackage(u.book.type, AssetBundleType::AUDIO, u.unit.number),
+               sounds);
+    }
+
+    std::vector<ZipMember> TrackMembers(const Book& book) const {
+        std::vector<ZipMember> tracks;
+        for (const auto& unit : book.units) {
+            UnitFiles u{layout_, book, unit};
+            if (u.HasSong())
+                tracks.push_back(
+                    {TrackName(book.type, unit.number, "song") + ".ogg", u.Track("song", ".ogg")});
+            tracks.push_back({TrackName(book.type, unit.number, "chant") + ".ogg", u.Track("chant", ".ogg")});
+        }
+        return tracks;
+    }
+
+    void AddContactSheet(std::vector<Job>& jobs, const Book& book) const {
+        std::vector<ContactRow> rows;
+        std::vector<std::string> all;
+        for (const auto& unit : book.units) {
+            UnitFiles u{layout_, book, unit};
+            ContactRow row{fmt::format("Unit {}  {}", unit.number, unit.theme), u.Pictures(), {}};
+            for (const auto& w : unit.words) row.words.push_back(w.word);
+            all.insert(all.end(), row.pictures.begin(), row.pictures.end());
+            rows.push_back(std::move(row));
+        }
+        const std::string out =
+            layout_.Contact() + "/" + EbookUtils::GetBookTypeFullName(book.type, true) + ".png";
+        const std::string title = EbookUtils::GetBookTypeFullName(book.type, false);
+        const Rgb colour = BookColour(book.type);
+        std::string words;
+        for (const auto& r : rows) words += r.label + ":" + fmt::format("{}", fmt::join(r.words, ",")) + ";";
+        jobs.push_back({"contact sheet " + out,
+                        {out},
+                        [=] {
+                            return Key({"contact", words, HashesOf(all)});
+                        },
+                        [=](std::string* e) { return RenderContactSheet(title, colour, rows, out, e); }});
+    }
+
+    void AddVideo(std::vector<Job>& jobs, const UnitFiles& u, ContentsListMenuType kind,
+                  const std::vector<std::string>& slides, const Timed& track) const {
+        const std::string mp4 = layout_.Video(kind, VideoName(kind, u.book.type, u.unit.number));
+        jobs.push_back(
+            {"video " + mp4,
+             {mp4},
+             [=] {
+                 return Key({"video", HashesOf(slides), HashFile(track.timing), HashFile(track.wav)});
+             },
+             [=](std::string* e) { return MakeVideo(slides, ReadTiming(track.timing), track.wav, mp4, e); }});
+    }
+
+    static void AddZip(std::vector<Job>& jobs, const std::string& out,
+                       const std::vector<ZipMember>& members) {
+        jobs.push_back({"zip " + out,
+                        {out},
+                        [=] { return ZipKey(members); },
+                        [=](std::string* e) { return WriteZip(out, members, e); }});
+    }
+
+    const Course& course_;
+    const Layout& layout_;
+    std::string artDir_;
+};
+
+// The records, and the track list of each book's audio menu; stale records are removed.
+bool WriteRecords(const Course& course, const Layout& layout) {
+    std::vector<std::string> errors;
+    auto records = MakeRecords(course, &errors);
+    for (const auto& book : course.books) {
+        nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
+        for (const auto& unit : book.units) {
+            if (!unit.review) tracks.push_back(TrackName(book.type, unit.number, "song"));
+            tracks.push_back(TrackName(book.type, unit.number, "chant"));
+        }
+        nlohmann::ordered_json list = {{"book", std::string(Name(book.type))}, {"tracks", tracks}};
+        records[BookKey(book.type) + "_audio_tracks"] = list.dump(2);
+    }
+    for (const auto& e : errors) engine::Logger::Error("course: " + e);
+    std::string error;
+    for (const auto& [name, text] : records)
+        if (!WriteFileIfChanged(layout.Data() + "/" + name + ".json", text + "\n", &error))
+            errors.push_back(error);
+    for (const auto& entry : fs::directory_iterator(layout.Data()))
+        if (!records.count(entry.path().stem().string())) fs::remove(entry.path());
+    if (!error.empty()) engine::Logger::Error("course: " + error);
+    return errors.empty();
+}
+
+}  // namespace
+
+int BuildCourse(const BuildOptions& options) {
+    std::vector<std::string> errors;
+    auto course = LoadCourse(options.source + "/books", options.fixture, &errors);
+    for (const auto& e : errors) engine::Logger::Error("course: " + e);
+    if (!course) return 1;
+
+    Layout layout{options.out};
+    MakeFolders(layout.Data());
+    if (!WriteRecords(*course, layout)) return 1;
+
+    Planner planner(*course, layout, options.source + "/art");
+    JobStats total;
+    const std::vector<std::pair<const char*, std::vector<Job> (Planner::*)() const>> phases = {
+        {"pictures and speech", &Planner::PicturesAndSpeech},
+        {"slides, tracks and packages", &Planner::SlidesTracksPackages},
+        {"videos and track packages", &Planner::VideosAndTrackPackages},
+        {"archives", &Planner::Archives},
+    };
+    for (const auto& [name, make] : phases) {
+        const auto jobs = (planner.*make)();
+        JobStats s = RunJobs(jobs, layout.Stamps(), options.jobs);
+        fmt::print("course: {}: {} run, {} up to date, {} failed\n", name, s.ran, s.skipped, s.failed);
+        total.ran += s.ran;
+        total.skipped += s.skipped;
+        total.failed += s.failed;
+        if (s.failed) break;
+    }
+    fmt::print("course: {} jobs run, {} up to date, {} failed\n", total.ran, total.skipped, total.failed);
+    return total.failed ? 1 : 0;
+}
+
+}  // namespace course

@@ -1,0 +1,49 @@
+// Names of the records, packages, sounds and videos the course build makes, after the app's own
+// naming rules where the app has one.
+#pragma once
+
+#include <string>
+
+#include "app/ebook_utils.h"
+#include "app/enums.h"
+
+namespace course {
+
+inline std::string BookKey(BookType book) {
+    return ToLower(Name(book));
+}  // "l1"
+
+inline std::string FlashCardRecordName(BookType book, int unit) {
+    return BookKey(book) + "_u" + std::to_string(unit) + "_flashcard";
+}
+inline std::string GameRecordName(BookType book, int unit) {
+    return BookKey(book) + "_u" + std::to_string(unit) + "_wordgame";
+}
+inline std::string UnitPackage(BookType book, AssetBundleType kind, int unit) {
+    return EbookUtils::GetAssetBundleName(book, kind, static_cast<uint32_t>(unit));
+}
+inline std::string TrackPackage(BookType book) {
+    return EbookUtils::GetAudioTrackAssetBundleName(book, AssetBundleType::AUDIO_TRACK);
+}
+// "sound_l1_u3", the video file name without extension.
+inline std::string VideoName(ContentsListMenuType kind, BookType book, int unit) {
+    return ToLower(Name(kind)) + "_" + BookKey(book) + "_u" + std::to_string(unit);
+}
+// Tracks of a book's audio menu: "level1_u3_song", "level1_u3_chant".
+inline std::string TrackName(BookType book, int unit, const char* kind) {
+    return EbookUtils::GetBookTypeFullName(book, true) + "_u" + std::to_string(unit) + "_" + kind;
+}
+// GAME07's sentence sounds: spoken, then slowly for listening again.
+inline std::string SentenceSound(const std::string& item) {
+    return item + "_sentence";
+}
+inline std::string SlowSentenceSound(const std::string& item) {
+    return item + "_sentence_slow";
+}
+
+// The package of the built-in music and effects (every name of SoundConstants).
+inline const char* kGameAudioPackage = "game_audio_clips";
+// The fixed name of the content data archive on the server.
+inline const char* kContentsDataZip = "contents_data.zip";
+
+}  // namespace course

@@ -1,0 +1,17 @@
+// A word's picture as a PNG: Noto Color Emoji artwork, a counting picture ("3*🍎": three apples),
+// or a drawn SVG from course/art ("svg:circle").
+#pragma once
+
+#include <string>
+
+namespace course {
+
+constexpr int kPictureSize = 256;
+
+// The file a picture is drawn from, when it is not an emoji ("" for emoji).
+std::string PictureSourceFile(const std::string& spec, const std::string& artDir);
+
+bool RenderPicture(const std::string& spec, const std::string& artDir, const std::string& pngPath,
+                   std::string* error);
+
+}  // namespace course
