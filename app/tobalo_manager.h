@@ -1,0 +1,153 @@
+// The application controller: owns the references to every screen, manager and library, wires
+// their callbacks at start-up and carries the user from screen to screen.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/enums.h"
+#include "app/singleton.h"
+#include "content/book_data.h"
+#include "content/tobalo_data_manager.h"
+#include "engine/core/callback.h"
+#include "engine/core/node.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class Canvas;
+class Camera;
+}  // namespace engine
+
+class MainBgObjects;
+class BookListPopup;
+class BookListMenu;
+class AudioSelectPopup;
+class AudioPlayerPopup;
+class UnitSelectPopup;
+class ContentsSelectPopup;
+class ContentsListMenu;
+class FlashCardPopup;
+class TobaloPlayer;
+class UIPopup;
+class TobaloNavigator;
+class TobaloSoundManager;
+class TobaloAssetManager;
+class TobaloDownloadManager;
+class AndroidPermissionComponent;
+class EbookSprites;
+class EbookAudioClips;
+class EbookTrackAudioClips;
+class GameAudioClips;
+
+class TobaloManager : public engine::Node, public Singleton<TobaloManager> {
+public:
+    const char* ClassName() const override { return "TobaloManager"; }
+
+    static constexpr size_t GAME_POPUP_COUNT = 7;
+
+    static inline engine::Callback<std::string_view, std::string_view, engine::Callback<>> ON_SHOW_ALERT;
+    static inline engine::Callback<std::string_view, std::optional<std::string_view>, engine::Callback<>,
+                                   engine::Callback<>>
+        ON_SHOW_DOWNLOAD_ALERT;
+    static inline float matchWidthOrHeight = 0;
+
+    void Initialize();
+    void PlayEffectSound(std::string_view name);
+    void PlayBgSound(std::string_view name);
+
+    void DownloadSelectBook(BookListMenu* menu);
+    void OnProgressDownload();
+    void OnCancelDownload() {}
+    void OnDownloadingAssetBundle(float progress);
+    void OnDeleteBookData(BookListMenu* menu);
+    void OnProgressDeleteData();
+    void OnCancelDeleteData() {}
+
+    static bool IsAvailableNetwork();
+    static void Restart();
+    static void ExitApplication();
+    static void SetScreenNeverSleep();
+    static void SetScreenSystemTimeout();
+
+    // Screen flows.
+    void ShowAudioSelectPopup(BookType book);
+    void HideAudioSelectPopup();
+    void ShowUnitSelectPopup(BookType book);
+    void HideUnitSelectPopup();
+    void ShowAudioPlayerPopup(BookType book);
+    void HideAudioPlayerPopup();
+    void ShowContentsSelectPopup(int unitIndex);
+    void HideContentsSelectPopup();
+    void OpenContents(ContentsListMenu* entry);
+    void CheckContentsListMenu(ContentsListMenu* entry);
+    std::string GetPlayFileName(ContentsListMenu* entry) const;
+    void ShowFlashCardPopup();
+    void HideFlashCardPopup();
+    bool ShowTobaloPlayer(ContentsListMenuType type);
+    void HideTobaloPlayer();
+    bool ShowOpenGame(GameType type, std::string_view data);
+    void HideOpenGame();
+    engine::Routine CoCheckAssetBundle();
+    engine::Routine CoCheckAudioTrackAssetBundle();
+    void UnloadAssetBundle();
+    void SetCurrentBookWordAudioClips();
+    EbookSprites* GetCurrentBookSprites() const;
+    EbookAudioClips* GetCurrentBookAudioClips() const;
+    EbookTrackAudioClips* GetCurrentBookAudioTracks() const;
+
+    BookType CurrentBookType() const { return currentBookType; }
+    int CurrentUnitIndex() const { return currentUnitIndex; }
+
+    // Whether start-up acts as on Android (the permission check runs).
+    bool runsOnAndroid = false;
+
+protected:
+    // Start-up: screen ratios, scaling, camera, wiring and, on Android, the permission check.
+    void Awake() override;
+    // The back key.
+    void Update() override;
+
+private:
+    friend struct TobaloSceneBuilder;
+
+    void ChooseScaling(int screenWidth, int screenHeight);
+    // The book's settings record; false (nothing changes) when it is missing or empty.
+    bool LoadCurrentBookData(BookType book);
+    void ShowMovingBackground();
+
+    // Authored references.
+    engine::Canvas* mainCanvas = nullptr;
+    engine::Camera* mainCamera = nullptr;
+    MainBgObjects* mainBgObjects = nullptr;
+    BookListPopup* bookListPopup = nullptr;
+    AudioSelectPopup* audioSelectPopup = nullptr;
+    AudioPlayerPopup* audioPlayerPopup = nullptr;
+    UnitSelectPopup* unitSelectPopup = nullptr;
+    ContentsSelectPopup* contentsSelectPopup = nullptr;
+    FlashCardPopup* flashCardPopup = nullptr;
+    TobaloPlayer* tobaloPlayer = nullptr;
+    std::array<UIPopup*, GAME_POPUP_COUNT> gamePopups{};
+    TobaloNavigator* navigator = nullptr;
+    TobaloSoundManager* soundManager = nullptr;
+    TobaloAssetManager* assetManager = nullptr;
+    TobaloDownloadManager* downloadManager = nullptr;
+    AndroidPermissionComponent* permissionComponent = nullptr;
+    std::array<EbookSprites*, 4> bookSprites{};              // l1Sprites .. l4Sprites
+    std::array<EbookAudioClips*, 4> bookAudioClips{};        // l1AudioClips .. l4AudioClips
+    std::array<EbookTrackAudioClips*, 4> bookAudioTracks{};  // l1AudioTracks .. l4AudioTracks
+    GameAudioClips* gameAudioClips = nullptr;
+
+    // Kept by the controller.
+    std::optional<TobaloDataManager> dataManager;
+    BookType currentBookType = BookType::L1;
+    int currentUnitIndex = 0;
+    ContentsListMenuType currentContentsType = ContentsListMenuType::NONE;
+    int currentGameIndex = 0;
+    float screenWidthRatio = 1;
+    float screenHeightRatio = 1;
+    float progressRate = 0;
+    BookListMenu* currentBookListMenu = nullptr;
+    BookData currentBookData;
+};

@@ -1,0 +1,61 @@
+// Where content lives and how it moves: local paths and server addresses, the built-in asset
+// packages that fill the book libraries, and a unit's video fetched on demand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/enums.h"
+#include "engine/core/callback.h"
+#include "engine/core/node.h"
+#include "engine/core/routine.h"
+
+class ContentsListMenu;
+class EbookSprites;
+class EbookAudioClips;
+class EbookTrackAudioClips;
+class TobaloNavigator;
+
+namespace engine {
+class HttpRequest;
+}
+
+class TobaloAssetManager : public engine::Node {
+public:
+    const char* ClassName() const override { return "TobaloAssetManager"; }
+
+    // Receives the download fraction of the archive being fetched.
+    engine::Callback<float> ON_DOWNLOADING;
+    // Why the last archive download failed; empty after a success.
+    std::string error;
+    // Base address of the content server, ending in "/00_eltapp/Quillory/".
+    std::string serverUrl;
+    // Shows the download failures; set by the controller.
+    TobaloNavigator* navigator = nullptr;
+
+    std::string GetSaveDirectoryPath() const;
+    std::string GetDownloadAssetsPath(std::string_view name) const;
+    std::string GetStreamingAssetsPath(std::string_view name) const;
+    bool IsExistMovieFile(std::string_view kind, std::string_view fileName) const;
+
+    engine::Routine CoLoadSpriteAssetBundleFromFileAsync(EbookSprites* sprites, std::string name);
+    engine::Routine CoLoadAudioAssetBundleFromFileAsync(EbookAudioClips* clips, std::string name);
+    engine::Routine CoLoadAudioTrackAssetBundleFromFileAsync(EbookTrackAudioClips* tracks, std::string name);
+    // For packages a book download unpacked into the save directory.
+    void LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name);
+    void LoadAudioAssetBundleFromFile(EbookAudioClips* clips, std::string_view name);
+
+    engine::Routine CoDownloadMovieFile(ContentsListMenu* entry, std::string fileName);
+
+    // A book's archives and the content data archive, each unpacked below the save directory and
+    // marked in the key-value store; failures leave their text in `error`.
+    std::string GetAssetBundleDownloadUrl(BookType book, std::string_view name) const;
+    engine::Routine CoDownloadAssetZip(BookType book, AssetZipType kind);
+    engine::Routine CoDownloadContentsDataZip();
+    engine::Routine CoDeleteBookData(BookType book);
+
+private:
+    // Unpacks a finished request's body and marks the archive as present.
+    engine::Routine CoUnpackArchive(const engine::HttpRequest& request, std::string folder, std::string key);
+    void OnDownloadMovieFileFailed(ContentsListMenu* entry, const std::string& errorText);
+};

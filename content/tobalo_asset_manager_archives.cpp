@@ -1,0 +1,110 @@
+// The archive side of the asset manager: a book's four archives, the content data archive and
+// the deletion of a book's files.
+#include <fmt/format.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/ebook_constants.h"
+#include "app/ebook_utils.h"
+#include "content/custom_certificate_handler.h"
+#include "content/tobalo_asset_manager.h"
+#include "content/zip_archiver.h"
+#include "engine/core/logger.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+
+using engine::Files;
+using engine::Logger;
+
+namespace {
+constexpr std::string_view kContentsDataZip = "contents_data.zip";
+}
+
+std::string TobaloAssetManager::GetAssetBundleDownloadUrl(BookType book, std::string_view name) const {
+    return fmt::format("{}/{}/{}/{}", serverUrl, "android", EbookUtils::GetBookTypeFullName(book, true),
+                       name);
+}
+
+engine::Routine TobaloAssetManager::CoDownloadAssetZip(BookType book, AssetZipType kind) {
+    error.clear();
+    std::string zipName = EbookUtils::GetAssetZipName(book, kind);
+    std::string url = kind == AssetZipType::ASSETBUNDLE ? GetAssetBundleDownloadUrl(book, zipName)
+                                                        : fmt::format("{}/{}", serverUrl, zipName);
+    auto request = engine::Http::Get(url, std::make_unique<CustomCertificateHandler>());
+    Logger::Log("CoDownloadAssetZip >>> www.url : " + url);
+    while (!request->IsDone()) {
+        ON_DOWNLOADING(request->DownloadProgress());
+        co_await engine::NextFrame();
+    }
+    if (!request->Succeeded()) {
+        Logger::Error(request->Error());
+        error = request->Error();
+        co_return;
+    }
+    ON_DOWNLOADING(request->DownloadProgress());
+    std::string folder = kind == AssetZipType::ASSETBUNDLE
+                             ? GetSaveDirectoryPath()
+                             : fmt::format("{}/{}", GetSaveDirectoryPath(), ToLower(Name(kind)));
+    co_await CoUnpackArchive(*request, std::move(folder), std::move(zipName));
+}
+
+engine::Routine TobaloAssetManager::CoDownloadContentsDataZip() {
+    error.clear();
+    auto request = engine::Http::Get(fmt::format("{}/{}", serverUrl, kContentsDataZip),
+                                     std::make_unique<CustomCertificateHandler>());
+    while (!request->IsDone()) co_await engine::NextFrame();
+    if (!request->Succeeded()) {
+        Logger::Error(request->Error());
+        error = request->Error();
+        co_return;
+    }
+    std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), "data");
+    std::string deleteError;
+    if (!Files::DeleteFolder(folder, &deleteError)) Logger::Error(deleteError);
+    co_await CoUnpackArchive(*request, std::move(folder), std::string(EbookConstants::CONTENTS_DATA_KEY));
+}
+
+engine::Routine TobaloAssetManager::CoUnpackArchive(const engine::HttpRequest& request, std::string folder,
+                                                    std::string key) {
+    std::string folderError;
+    if (!Files::MakeFolders(folder, &folderError)) {
+        // Nothing can be unpacked, so the archive must not count as present.
+        Logger::Error(folderError);
+        error = folderError.empty() ? "Cannot create " + folder : folderError;
+        co_return;
+    }
+    co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "");
+    engine::KeyValueStore::Shared().Set(key, EbookConstants::ASSETBUNDLE_DOWNLOADED);
+    co_await engine::NextFrame();
+}
+
+engine::Routine TobaloAssetManager::CoDeleteBookData(BookType book) {
+    error.clear();
+    const std::string saveDirectory = GetSaveDirectoryPath();
+    std::vector<std::string> files;
+    if (Files::IsFolder(saveDirectory)) {
+        files = Files::List(saveDirectory, EbookUtils::GetBookTypeFullName(book, true) + "*");
+    }
+    const std::string videoPattern = fmt::format("*{}*", ToLower(Name(book)));
+    for (std::string_view kind : {"sound", "chant", "story"}) {
+        std::string folder = fmt::format("{}/{}", saveDirectory, kind);
+        if (!Files::IsFolder(folder)) continue;
+        for (auto& file : Files::List(folder, videoPattern)) files.push_back(std::move(file));
+    }
+    for (const auto& file : files) {
+        std::string deleteError;
+        if (!Files::Delete(file, &deleteError)) {
+            Logger::Error(deleteError);
+            error = deleteError.empty() ? "Cannot delete " + file : deleteError;
+            co_return;
+        }
+    }
+    auto& store = engine::KeyValueStore::Shared();
+    for (AssetZipType kind :
+         {AssetZipType::ASSETBUNDLE, AssetZipType::SOUND, AssetZipType::CHANT, AssetZipType::STORY}) {
+        store.Delete(EbookUtils::GetAssetZipName(book, kind));
+    }
+    co_await engine::NextFrame();
+}

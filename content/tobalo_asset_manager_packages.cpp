@@ -1,0 +1,51 @@
+// The asset manager's package loads into the book libraries.
+#include <string>
+
+#include "app/ebook_audio_clips.h"
+#include "app/ebook_sprites.h"
+#include "app/ebook_track_audio_clips.h"
+#include "content/tobalo_asset_manager.h"
+#include "engine/assets/asset_package.h"
+#include "engine/core/logger.h"
+
+namespace {
+
+// Every library kind keeps its package in `assetBundle`; a failed load leaves none there.
+template <class Library>
+engine::Routine CoLoadPackageInto(Library* library, std::string path) {
+    auto load = engine::AssetPackage::LoadFromFileAsync(path);
+    co_await engine::Until([&load] { return load->IsDone(); });
+    if (!load->Package()) engine::Logger::Error("Cannot load asset package " + path + ": " + load->Error());
+    library->assetBundle = load->Package();
+}
+
+template <class Library>
+void LoadPackageInto(Library* library, const std::string& path) {
+    if (library->assetBundle) return;
+    library->assetBundle = engine::AssetPackage::LoadFromFile(path);
+}
+
+}  // namespace
+
+engine::Routine TobaloAssetManager::CoLoadSpriteAssetBundleFromFileAsync(EbookSprites* sprites,
+                                                                         std::string name) {
+    return CoLoadPackageInto(sprites, GetStreamingAssetsPath(name));
+}
+
+engine::Routine TobaloAssetManager::CoLoadAudioAssetBundleFromFileAsync(EbookAudioClips* clips,
+                                                                        std::string name) {
+    return CoLoadPackageInto(clips, GetStreamingAssetsPath(name));
+}
+
+engine::Routine TobaloAssetManager::CoLoadAudioTrackAssetBundleFromFileAsync(EbookTrackAudioClips* tracks,
+                                                                             std::string name) {
+    return CoLoadPackageInto(tracks, GetStreamingAssetsPath(name));
+}
+
+void TobaloAssetManager::LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name) {
+    LoadPackageInto(sprites, GetDownloadAssetsPath(name));
+}
+
+void TobaloAssetManager::LoadAudioAssetBundleFromFile(EbookAudioClips* clips, std::string_view name) {
+    LoadPackageInto(clips, GetDownloadAssetsPath(name));
+}

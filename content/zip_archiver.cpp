@@ -1,0 +1,80 @@
+#include "content/zip_archiver.h"
+
+#include <array>
+#include <chrono>
+#include <future>
+#include <string_view>
+
+#include "engine/core/logger.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/files.h"
+#include "engine/storage/zip_reader.h"
+
+using engine::Files;
+
+namespace {
+
+constexpr size_t kCopyBufferSize = 4096;
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string CopyEntry(engine::ZipReader& reader, size_t index, const std::string& target,
+                      std::span<uint8_t> buffer) {
+    std::string error;
+    auto entry = reader.OpenEntry(index, &error);
+    if (!entry) return error;
+    engine::AtomicFile file(target);
+    if (!file.IsOpen()) return file.Error();
+    for (;;) {
+        int64_t read = entry->Read(buffer);
+        if (read < 0) return entry->Error();
+        if (read == 0) break;
+        if (!file.Write(buffer.first(static_cast<size_t>(read)))) return file.Error();
+    }
+    // Archives are fetched again when lost, so no sync to the disk is needed.
+    if (!file.Commit(false)) return file.Error();
+    return {};
+}
+
+}  // namespace
+
+std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::string& outputPath,
+                               const std::string& password) {
+    std::string error;
+    auto reader = engine::ZipReader::Open(zipStream, &error);
+    if (!reader) return error;
+    if (!password.empty()) reader->SetPassword(password);
+    std::array<uint8_t, kCopyBufferSize> buffer{};
+    const auto& entries = reader->Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::string_view name = entries[i].name;
+        if (entries[i].isFolder) name.remove_suffix(1);
+        auto target = Files::JoinInside(outputPath, name);
+        if (!target) {
+            engine::Logger::Error("Skipping zip entry outside the output folder: " + entries[i].name);
+            continue;
+        }
+        const std::string folder = entries[i].isFolder ? *target : FolderOf(*target);
+        if (!folder.empty() && !Files::MakeFolders(folder, &error)) return error;
+        if (entries[i].isFolder) continue;
+        error = CopyEntry(*reader, i, *target, buffer);
+        if (!error.empty()) return entries[i].name + ": " + error;
+    }
+    return {};
+}
+
+engine::Routine ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
+                                               std::string password) {
+    // Whole archives are large; the frame loop keeps running while they unpack.
+    auto unpacking = std::async(std::launch::async, [zipStream, outputPath, password] {
+        return UnZip(zipStream, outputPath, password);
+    });
+    co_await engine::Until(
+        [&unpacking] { return unpacking.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::string error = unpacking.get();
+    if (!error.empty()) engine::Logger::Error("CoUnZipFromStream >>> " + error);
+    co_await engine::NextFrame();
+}

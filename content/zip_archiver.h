@@ -1,0 +1,24 @@
+// Unpacks a downloaded zip archive held in memory into a folder of the app's storage.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/core/routine.h"
+
+class ZipArchiver {
+public:
+    ZipArchiver() = delete;
+
+    // Unpacks every entry below outputPath off the frame loop, then waits one frame. The bytes
+    // must stay alive until the routine ends. Failures are logged; entries written before a
+    // failure stay, and no entry is ever left half-written.
+    static engine::Routine CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
+                                             std::string password);
+
+    // The unpacking itself, on the calling thread: the error text, or empty when every entry
+    // was written. Entries whose names would leave outputPath are skipped.
+    static std::string UnZip(std::span<const uint8_t> zipStream, const std::string& outputPath,
+                             const std::string& password);
+};
