@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 "$root/scripts/install-deps.sh"
 BUILD_TYPE=Release "$root/scripts/build.sh" "$build"
-for bench in unzip_bench download_bench; do
+for bench in frame_bench unzip_bench download_bench; do
   "$build/bench/$bench"
 done
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
