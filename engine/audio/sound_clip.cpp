@@ -34,7 +34,7 @@ sf_count_t Seek(sf_count_t offset, int whence, void* user) {
 sf_count_t Read(void* out, sf_count_t count, void* user) {
     auto* r = static_cast<MemoryReader*>(user);
     sf_count_t n = std::clamp<sf_count_t>(count, 0, ByteCount(user) - r->position);
-    std::memcpy(out, r->bytes.data() + r->position, static_cast<size_t>(n));
+    if (n > 0) std::memcpy(out, r->bytes.data() + r->position, static_cast<size_t>(n));
     r->position += n;
     return n;
 }
