@@ -1,0 +1,271 @@
+#include "engine/platform/application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/logger.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/node.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/world/camera.h"
+#include "engine/world/world_pass.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+constexpr int kHeadlessWidth = 1920;
+constexpr int kHeadlessHeight = 1080;
+constexpr float kWindowShareOfDisplay = 0.8f;  // a window that fits the desktop, in its shape
+constexpr double kFrameSeconds = 1.0 / Time::kVirtualFramesPerSecond;
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {
+    current = this;
+    MainThread::BindToCurrentThread();
+    Logger::SetVerbose(options_.verbose);
+    Network::SetOffline(options_.offline);
+    if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
+    if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
+    Time::UseVirtual(options_.headless);
+}
+
+Application::~Application() {
+    if (root_) DestroyScene();
+    events_.reset();
+    world_.reset();
+    renderer_.reset();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (!options_.headless) Mixer::Default().CloseDevice();
+    if (sdlStarted_) SDL_Quit();
+    if (current == this) current = nullptr;
+}
+
+Application* Application::Current() {
+    return current;
+}
+
+bool Application::Start(SceneFactory factory) {
+    factory_ = std::move(factory);
+    if (!OpenDisplay()) return false;
+    events_ = std::make_unique<EventSystem>();
+    world_ = std::make_unique<WorldPass>();
+    BuildScene();
+    return true;
+}
+
+bool Application::OpenDisplay() {
+    if (options_.headless) {
+        // No display server at all: SDL's dummy drivers, whatever the environment says.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Logger::Error(std::string("Cannot open the display: ") + SDL_GetError() +
+                      " (--headless runs without one)");
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_EnableScreenSaver();  // the system's sleep timeout until a player asks otherwise
+    const bool sized = options_.width > 0;
+    if (options_.headless) {
+        const int w = sized ? options_.width : kHeadlessWidth, h = sized ? options_.height : kHeadlessHeight;
+        renderer_ = Renderer::Offscreen(w, h);
+        Screen::SetResolution(w, h);
+        Logger::Log("Headless " + std::to_string(w) + "x" + std::to_string(h));
+        return renderer_ != nullptr;
+    }
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(0, &display) != 0) display = {0, 1920, 1080, 0, nullptr};
+    Screen::SetResolution(sized ? options_.width : display.w, sized ? options_.height : display.h);
+    const int windowW = sized ? options_.width : static_cast<int>(display.w * kWindowShareOfDisplay);
+    const int windowH = sized ? options_.height : static_cast<int>(display.h * kWindowShareOfDisplay);
+    window_ = SDL_CreateWindow("tobalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        Logger::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = Renderer::ForWindow(window_);
+    if (renderer_ == nullptr) return false;
+    Mixer::Default().OpenDevice();
+    Logger::Log("Window " + std::to_string(windowW) + "x" + std::to_string(windowH) + ", screen " +
+                std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()));
+    return true;
+}
+
+void Application::BuildScene() {
+    root_ = Node::CreateRoot<Node>("Scene");
+    if (factory_) factory_(*this);
+}
+
+void Application::DestroyScene() {
+    MainThread::Drain();  // results already on their way still reach the scene that asked
+    Node::DestroyRoot(std::move(root_));
+    Node::FlushDestroyed();
+    TweenManager::Main().KillAll();
+    RoutineScheduler::Main().StopAll();
+    Input::Reset();
+}
+
+int Application::Run() {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quitRequested_) {
+        const uint64_t start = SDL_GetPerformanceCounter();
+        RunFrame();
+        // Vsync usually paces the window; this caps the rest (software renderer, headless) at 60 Hz.
+        const double spent = (SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        if (!quitRequested_ && spent < kFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
+    return exitCode_;
+}
+
+void Application::RunFrame() {
+    Time::BeginFrame();
+    PollEvents();
+    MainThread::Drain();
+    events_->Process(
+        {Input::PointerPosition(), Input::PointerDown(), Input::PointerHeld(), Input::PointerUp()});
+    root_->UpdateTree();
+    RoutineScheduler::Main().ResumeFrame();
+    TweenManager::Main().Step(Time::DeltaTime());
+    RunHooks(true);
+    Http::Poll();
+    Mixer::Default().Advance(Time::DeltaTime());
+    RunHooks(false);
+    Draw();
+    RoutineScheduler::Main().ResumeEndOfFrame();
+    Node::FlushDestroyed();
+    if (hooksRemoved_) {
+        std::erase_if(hooks_, [](const Hook& hook) { return !hook.frame && !hook.event; });
+        hooksRemoved_ = false;
+    }
+    if (restartRequested_) {
+        restartRequested_ = false;
+        Logger::Log("Restart");
+        DestroyScene();
+        BuildScene();
+    }
+}
+
+void Application::PollEvents() {
+    Input::BeginFrame();
+    const Vec2 pixels{static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
+    Vec2 window = pixels;
+    if (window_ != nullptr) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        window = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) Quit(0);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            SetFullScreen(!FullScreen());
+        }
+        Input::HandleEvent(event, window, pixels);
+        const size_t count = hooks_.size();  // hooks added meanwhile start next time
+        for (size_t i = 0; i < count; ++i) {
+            if (hooks_[i].event) hooks_[i].event(event);
+        }
+    }
+    Canvas::SetScreenSize(pixels);
+    Camera::SetScreenSize(pixels);
+}
+
+void Application::RunHooks(bool physics) {
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks_[i].physics == physics && hooks_[i].frame) hooks_[i].frame();
+    }
+}
+
+void Application::Draw() {
+    renderer_->BeginFrame(Color::Black());
+    world_->Draw(*renderer_);
+    Canvas::DrawAll(*renderer_);
+    renderer_->EndFrame();
+}
+
+void Application::Quit(int exitCode) {
+    if (!quitRequested_) Logger::Log("Quit " + std::to_string(exitCode));
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
+
+void Application::Restart() {
+    restartRequested_ = true;
+}
+
+int Application::AddFrameHook(FrameHook hook, bool physics) {
+    hooks_.push_back({nextHookId_, physics, std::move(hook), nullptr});
+    return nextHookId_++;
+}
+
+int Application::AddEventHook(EventHook hook) {
+    hooks_.push_back({nextHookId_, false, nullptr, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Application::RemoveHook(int id) {
+    for (Hook& hook : hooks_) {
+        if (hook.id != id) continue;
+        hook.frame = nullptr;
+        hook.event = nullptr;
+        hooksRemoved_ = true;
+    }
+}
+
+bool Application::SaveScreenshot(const std::string& path) {
+    return renderer_->SaveScreenshot(path);
+}
+
+void Application::SetFullScreen(bool fullScreen) {
+    if (window_ == nullptr) return;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Logger::Error(std::string("Full screen: ") + SDL_GetError());
+    }
+}
+
+bool Application::FullScreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Application::SetScreenNeverSleep(bool neverSleep) {
+    if (neverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+    Logger::Log(neverSleep ? "Screen: never sleep" : "Screen: system timeout");
+}
+
+std::string Application::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void Application::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Logger::Error(std::string("Clipboard: ") + SDL_GetError());
+}
+
+}  // namespace engine

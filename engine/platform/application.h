@@ -1,0 +1,106 @@
+// The app's shell: the window (or, headless, an offscreen surface with SDL's dummy drivers and the
+// virtual clock), the scene tree built by the app's factory, and the frame loop:
+//   poll input -> MainThread::Drain -> UI pointer events -> Update -> routines -> tweens ->
+//   frame hooks (physics, then services; HTTP and the null sound device are built in) -> draw
+//   (world, then canvases) -> end-of-frame routines -> deferred destroys (-> a pending restart).
+#pragma once
+
+#include <SDL_events.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/options.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class EventSystem;
+class Node;
+class Renderer;
+class WorldPass;
+
+class Application {
+public:
+    using SceneFactory = std::function<void(Application&)>;
+    using FrameHook = std::function<void()>;
+    using EventHook = std::function<void(const SDL_Event&)>;
+
+    explicit Application(Options options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application that is running, or null.
+    static Application* Current();
+
+    // Opens the window or the offscreen surface and builds the scene; false (logged) when the
+    // display cannot be opened.
+    bool Start(SceneFactory factory);
+    // Runs frames until Quit; returns the exit code.
+    int Run();
+    // One frame (automation and tests step with this).
+    void RunFrame();
+
+    void Quit(int exitCode = 0);
+    bool QuitRequested() const { return quitRequested_; }
+    int ExitCode() const { return exitCode_; }
+    // At the end of this frame the whole scene is destroyed and the factory builds it anew.
+    void Restart();
+
+    // The scene's root; the factory builds under it. Rebuilt by Restart.
+    Node& Root() { return *root_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    EventSystem& Events() { return *events_; }
+    const Options& GetOptions() const { return options_; }
+    bool Headless() const { return options_.headless; }
+
+    // Run once a frame after tweens, in the order added; `physics` hooks run before the others.
+    int AddFrameHook(FrameHook hook, bool physics = false);
+    // Every SDL event, after the input layer saw it (text input, window events).
+    int AddEventHook(EventHook hook);
+    void RemoveHook(int id);
+
+    bool SaveScreenshot(const std::string& path);
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const;
+    // The screen stays on (video playing) or follows the system's sleep timeout.
+    void SetScreenNeverSleep(bool neverSleep);
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& text);
+
+private:
+    struct Hook {
+        int id;
+        bool physics;
+        FrameHook frame;
+        EventHook event;
+    };
+
+    bool OpenDisplay();
+    void PollEvents();
+    void RunHooks(bool physics);
+    void Draw();
+    void BuildScene();
+    void DestroyScene();
+
+    Options options_;
+    SceneFactory factory_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<Node> root_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    bool hooksRemoved_ = false;
+    bool sdlStarted_ = false;
+    bool quitRequested_ = false;
+    bool restartRequested_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/platform/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/main_thread.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* trace = nullptr;
+
+class TracedNode : public Node {
+public:
+    using Node::Node;
+    static inline int destroyed = 0;
+
+protected:
+    void Update() override { trace->push_back("update"); }
+    void OnDestroy() override { ++destroyed; }
+};
+
+Routine EveryFrame() {
+    for (;;) {
+        co_await NextFrame();
+        trace->push_back("routine");
+        co_await EndOfFrame();
+        trace->push_back("end of frame");
+    }
+}
+
+Options Headless(int width = 320, int height = 180) {
+    Options options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        trace = &events;
+        TracedNode::destroyed = 0;
+    }
+    void TearDown() override { trace = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(ApplicationTest, FrameRunsItsStepsInOrder) {
+    Application app(Headless());
+    ASSERT_TRUE(app.Start([](Application& a) {
+        auto* node = a.Root().AddChild<TracedNode>("traced");
+        node->StartRoutine(EveryFrame());
+    }));
+    EXPECT_EQ(Application::Current(), &app);
+    EXPECT_TRUE(Time::IsVirtual());
+    app.AddFrameHook([] { trace->push_back("service"); });
+    app.AddFrameHook([] { trace->push_back("physics"); }, true);
+    app.RunFrame();  // the routine's first wait ends on the next frame
+    events.clear();
+    MainThread::Post([] { trace->push_back("posted"); });
+    app.RunFrame();
+    const std::vector<std::string> expected = {"posted",  "update",  "routine",
+                                               "physics", "service", "end of frame"};
+    EXPECT_EQ(events, expected);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 60);
+}
+
+TEST_F(ApplicationTest, HeadlessSizeFeedsScreenAndSurface) {
+    Application app(Headless(640, 480));
+    ASSERT_TRUE(app.Start(nullptr));
+    EXPECT_EQ(Screen::Width(), 640);
+    EXPECT_EQ(Screen::Height(), 480);
+    EXPECT_EQ(app.GetRenderer().Width(), 640);
+    app.RunFrame();
+    const auto path = std::filesystem::path(::testing::TempDir()) / "app_frame.png";
+    EXPECT_TRUE(app.SaveScreenshot(path.string()));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(ApplicationTest, RestartBuildsAFreshTreeAtTheEndOfTheFrame) {
+    int builds = 0;
+    Application app(Headless());
+    ASSERT_TRUE(app.Start([&](Application& a) {
+        ++builds;
+        a.Root().AddChild<TracedNode>("traced")->AddChild<TracedNode>("child");
+    }));
+    Node* firstChild = app.Root().FindChild("traced/child");
+    ASSERT_NE(firstChild, nullptr);
+    app.Root().FindChild("traced")->localPosition = {5, 5};
+    int hookRuns = 0;
+    app.AddFrameHook([&] { ++hookRuns; });
+
+    app.Restart();
+    EXPECT_EQ(builds, 1);  // not before the frame ends
+    app.RunFrame();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(TracedNode::destroyed, 2);
+    Node* traced = app.Root().FindChild("traced");
+    ASSERT_NE(traced, nullptr);
+    EXPECT_EQ(traced->localPosition, Vec2(0, 0));
+    EXPECT_EQ(app.Root().ChildCount(), 1);
+    app.RunFrame();
+    EXPECT_EQ(hookRuns, 2);  // services outlive the scene
+}
+
+TEST_F(ApplicationTest, RunEndsWithTheQuitCodeAndRemovedHooksStop) {
+    Application app(Headless());
+    ASSERT_TRUE(app.Start(nullptr));
+    int frames = 0, removedRuns = 0;
+    int removed = app.AddFrameHook([&] { ++removedRuns; });
+    app.AddFrameHook([&] {
+        if (++frames == 1) app.RemoveHook(removed);
+        if (frames == 3) app.Quit(7);
+    });
+    EXPECT_EQ(app.Run(), 7);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(removedRuns, 1);
+}
+
+TEST_F(ApplicationTest, InjectedInputReachesTheFrameAndClipboardWorksHeadless) {
+    Application app(Headless());
+    ASSERT_TRUE(app.Start(nullptr));
+    Input::InjectPress({10, 20});
+    app.RunFrame();
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
+    Application::SetClipboardText("\"A,B,\"");
+    EXPECT_EQ(Application::ClipboardText(), "\"A,B,\"");
+}
+
+}  // namespace
+}  // namespace engine
