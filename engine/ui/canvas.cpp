@@ -35,17 +35,20 @@ struct CanvasWalk {
         }
     }
 
-    static void Draw(Node& node, Renderer& renderer, const Affine& world, float opacity) {
+    static void Draw(Node& node, Renderer& renderer, DrawArgs args) {
         auto* ui = dynamic_cast<UINode*>(&node);
-        Affine drawn = ui ? world * Translation(ui->DrawOffset()) : world;
         if (ui) {
-            ui->Draw(renderer, drawn, opacity);
-            opacity *= ui->groupOpacity_;
+            args.world = args.world * Translation(ui->DrawOffset());
+            ui->Draw(renderer, args);
+            args.opacity *= ui->groupOpacity_;
         }
         bool clip = ui && ui->clipChildren;
-        if (clip) renderer.PushClip(TransformedBounds(drawn, ui->LaidOutRect()));
+        if (clip) renderer.PushClip(TransformedBounds(args.world, ui->LaidOutRect()));
         for (const auto& child : node.Children()) {
-            if (child->ActiveSelf()) Draw(*child, renderer, drawn * child->LocalMatrix(), opacity);
+            if (!child->ActiveSelf()) continue;
+            DrawArgs childArgs = args;
+            childArgs.world = args.world * child->LocalMatrix();
+            Draw(*child, renderer, childArgs);
         }
         if (clip) renderer.PopClip();
     }
@@ -67,6 +70,7 @@ struct CanvasWalk {
 Canvas::Canvas(std::string nodeName) : UINode(std::move(nodeName)), serial_(nextSerial++) {
     SetAnchors({0, 0}, {0, 0});
     SetPivot({0, 0});
+    FitToScreen();
     Registry().push_back(this);
 }
 
@@ -82,6 +86,12 @@ const std::vector<Canvas*>& Canvas::All() {
                                                   : a->serial_ < b->serial_;
     });
     return canvases;
+}
+
+void Canvas::SetScreenSize(Vec2 pixels) {
+    if (pixels == screenSize_) return;
+    screenSize_ = pixels;
+    for (Canvas* canvas : Registry()) canvas->FitToScreen();
 }
 
 void Canvas::FitToScreen() {
@@ -103,7 +113,7 @@ void Canvas::UpdateLayout() {
 void Canvas::DrawTree(Renderer& renderer) {
     if (!ActiveInHierarchy()) return;
     UpdateLayout();
-    CanvasWalk::Draw(*this, renderer, WorldMatrix(), 1);
+    CanvasWalk::Draw(*this, renderer, {.world = WorldMatrix(), .pixelsPerUnit = localScale.x});
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<UINode*>& hits) {

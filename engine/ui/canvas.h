@@ -23,7 +23,7 @@ public:
     float ScaleFactor() const { return scaler.ScaleFactor(screenSize_); }
 
     // The drawing surface in pixels, shared by every canvas; the frame loop keeps it current.
-    static void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    static void SetScreenSize(Vec2 pixels);
     static Vec2 ScreenSize() { return screenSize_; }
 
     // Brings the whole tree's layout up to date (only what changed is recomputed).

@@ -59,6 +59,7 @@ void EventSystem::Forget(const void* object) {
         if (system->hovered_ == object) system->hovered_ = nullptr;
         if (system->pressTaker_ == object) system->pressTaker_ = nullptr;
         if (static_cast<PointerHandlerBase*>(system->dragTaker_) == object) system->dragTaker_ = nullptr;
+        if (static_cast<PointerHandlerBase*>(system->selected_) == object) system->selected_ = nullptr;
     }
 }
 
@@ -115,7 +116,20 @@ void EventSystem::Press(PointerEvent& event) {
     pressTaker_ = down;
     if (!pressTaker_) pressTaker_ = FindHandler<PointerClickHandler>(event.hit);
     dragTaker_ = FindHandler<DragHandler>(event.hit);
+    Select(FindHandler<SelectHandler>(event.hit));
     if (down) down->OnPointerDown(event);
+}
+
+void EventSystem::Select(SelectHandler* handler) {
+    if (handler == selected_) {
+        // Pressing the selection again wakes it (a field whose edit ended takes the keys again).
+        if (handler) handler->OnSelect();
+        return;
+    }
+    SelectHandler* old = selected_;
+    selected_ = handler;
+    if (old) old->OnDeselect();
+    if (selected_) selected_->OnSelect();
 }
 
 void EventSystem::Move(PointerEvent& event) {

@@ -44,6 +44,10 @@ public:
     // Called as a node or handler dies, so that no event system keeps a pointer to it.
     static void Forget(const void* object);
 
+    SelectHandler* Selected() const { return selected_; }
+    // Makes `handler` the selection (null clears it), telling the old and the new one.
+    void Select(SelectHandler* handler);
+
     bool IsPressed() const { return pressed_; }
     bool IsDragging() const { return dragging_; }
 
@@ -57,6 +61,7 @@ private:
     UINode* hovered_ = nullptr;                 // topmost hit of the last frame
     PointerHandlerBase* pressTaker_ = nullptr;  // down handler, else click handler
     DragHandler* dragTaker_ = nullptr;
+    SelectHandler* selected_ = nullptr;
     Vec2 pressPosition_;
     Vec2 lastPosition_;
     bool pressed_ = false;

@@ -7,9 +7,12 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/test_scene.h"
 
 namespace engine {
 namespace {
+
+using testing::Place;
 
 std::vector<std::string> events;
 
@@ -43,16 +46,6 @@ public:
     void OnDrag(const PointerEvent&) override { events.push_back(name + ":drag"); }
     void OnEndDrag(const PointerEvent&) override { events.push_back(name + ":end-drag"); }
 };
-
-template <class T>
-T* Place(Node* parent, const char* name, Rect r) {
-    auto* node = parent->AddChild<T>(name);
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetPivot({0, 0});
-    node->SetSize({r.w, r.h});
-    node->SetAnchoredPosition({r.x, r.y});
-    return node;
-}
 
 class EventSystemTest : public ::testing::Test {
 protected:
@@ -116,7 +109,7 @@ TEST_F(EventSystemTest, ClippingHidesWhatLiesOutsideTheViewport) {
     auto* viewport = Place<UINode>(canvas.get(), "viewport", {100, 100, 200, 200});
     viewport->clipChildren = true;
     Place<Image>(viewport, "item", {150, 0, 200, 100});  // half outside
-    EXPECT_EQ(HitNames({320, 150}), (Names{"item"}));
+    EXPECT_EQ(HitNames({280, 150}), (Names{"item"}));
     EXPECT_EQ(HitNames({420, 150}), Names{});
 }
 

@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-void Corners(const Affine& world, const Rect& r, Vec2 (&out)[4]) {
-    out[0] = world.Apply({r.x, r.y});
-    out[1] = world.Apply({r.x + r.w, r.y});
-    out[2] = world.Apply({r.x + r.w, r.y + r.h});
-    out[3] = world.Apply({r.x, r.y + r.h});
-}
-
 // The nine patches of a sliced picture: 4 x 4 corners, two triangles per patch.
 constexpr std::array<int, 54> kSliceIndices = [] {
     std::array<int, 54> indices{};
@@ -42,8 +35,9 @@ void Image::SetNativeSize() {
     if (sprite) SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
 }
 
-void Image::Draw(Renderer& renderer, const Affine& world, float opacity) {
-    Color tint = DrawColor(opacity);
+void Image::Draw(Renderer& renderer, const DrawArgs& args) {
+    const Affine& world = args.world;
+    Color tint = DrawColor(args.opacity);
     if (tint.a <= 0) return;
     Texture* texture = ShownSprite();
     if (type == ImageType::Filled) {
@@ -52,7 +46,7 @@ void Image::Draw(Renderer& renderer, const Affine& world, float opacity) {
         DrawSliced(renderer, world, *texture, tint);
     } else {
         Vec2 corners[4];
-        Corners(world, LaidOutRect(), corners);
+        TransformedCorners(world, LaidOutRect(), corners);
         renderer.DrawQuadCorners(texture, corners, tint);
     }
 }
@@ -97,7 +91,7 @@ void Image::DrawFilled(Renderer& renderer, const Affine& world, Texture* texture
         uv.h = amount;
     }
     Vec2 corners[4];
-    Corners(world, r, corners);
+    TransformedCorners(world, r, corners);
     renderer.DrawQuadCorners(texture, corners, tint, uv);
 }
 

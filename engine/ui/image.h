@@ -36,7 +36,7 @@ public:
     // Sizes the rectangle to the picture's pixels.
     void SetNativeSize();
 
-    void Draw(Renderer& renderer, const Affine& world, float opacity) override;
+    void Draw(Renderer& renderer, const DrawArgs& args) override;
 
 protected:
     // The picture shown now (a pressed button may show another).

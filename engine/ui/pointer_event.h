@@ -60,4 +60,12 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+// The node a press lands on becomes the selection (text fields take the keyboard this way); a
+// press anywhere else deselects it.
+class SelectHandler : public virtual PointerHandlerBase {
+public:
+    virtual void OnSelect() = 0;
+    virtual void OnDeselect() = 0;
+};
+
 }  // namespace engine

@@ -60,10 +60,16 @@ void UINode::SetSize(Vec2 size) {
     SetSizeDelta(sizeDelta_ + size - Size());
 }
 
+void TransformedCorners(const Affine& transform, const Rect& rect, Vec2 (&corners)[4]) {
+    corners[0] = transform.Apply({rect.x, rect.y});
+    corners[1] = transform.Apply({rect.x + rect.w, rect.y});
+    corners[2] = transform.Apply({rect.x + rect.w, rect.y + rect.h});
+    corners[3] = transform.Apply({rect.x, rect.y + rect.h});
+}
+
 Rect TransformedBounds(const Affine& transform, const Rect& rect) {
-    Vec2 corners[4] = {transform.Apply({rect.x, rect.y}), transform.Apply({rect.x + rect.w, rect.y}),
-                       transform.Apply({rect.x + rect.w, rect.y + rect.h}),
-                       transform.Apply({rect.x, rect.y + rect.h})};
+    Vec2 corners[4];
+    TransformedCorners(transform, rect, corners);
     Vec2 lo = corners[0], hi = corners[0];
     for (Vec2 c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

@@ -10,6 +10,15 @@ namespace engine {
 
 class Renderer;
 
+// What the canvas pass hands each node it draws.
+struct DrawArgs {
+    Affine world;             // the node's world transform (pixels), draw offset included
+    float opacity = 1;        // of the ancestors' subtree fades
+    float pixelsPerUnit = 1;  // the canvas scale: text renders at this many pixels per unit
+};
+
+// A rectangle's corners after a transform: bottom-left, bottom-right, top-right, top-left.
+void TransformedCorners(const Affine& transform, const Rect& rect, Vec2 (&corners)[4]);
 // The bounding box of a rectangle after a transform.
 Rect TransformedBounds(const Affine& transform, const Rect& rect);
 
@@ -61,8 +70,8 @@ public:
     // the canvas pass each frame; every accessor above calls it first, so reads are never stale.
     void EnsureLayout() const;
 
-    // Drawing, for the canvas pass: `world` is this node's world transform (pixels).
-    virtual void Draw(Renderer&, const Affine& /*world*/, float /*opacity*/) {}
+    // Drawing, for the canvas pass.
+    virtual void Draw(Renderer&, const DrawArgs&) {}
     // A drawing-only offset of the subtree in its own units (a pressed button dips).
     virtual Vec2 DrawOffset() const { return {}; }
 
