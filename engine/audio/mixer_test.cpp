@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_channel.h"
+#include "engine/core/logger.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -154,6 +157,26 @@ TEST_F(NullDeviceMixer, StreamChannelPlaysWhatWasFedThenSilence) {
     std::vector<int16_t> back(6);
     EXPECT_EQ(stream->Read(back.data(), 3), 3);
     EXPECT_EQ(back, ramp);
+}
+
+TEST_F(NullDeviceMixer, ADeviceThatDoesNotOpenIsLoggedAndTheNullDevicePlays) {
+    std::vector<std::string> errors;
+    int sink = Logger::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(mixer.OpenDevice());
+    unsetenv("SDL_AUDIODRIVER");
+    Logger::RemoveSink(sink);
+    EXPECT_FALSE(mixer.HasDevice());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("null device"), std::string::npos) << errors[0];
+
+    AudioChannel channel("word", mixer);
+    channel.SetClip(ConstantClip(1.0f, 100));
+    channel.Play();
+    RunFrames(30);
+    EXPECT_NEAR(channel.Time(), 0.5, 1e-4);
 }
 
 }  // namespace
