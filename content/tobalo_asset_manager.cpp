@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "engine/core/logger.h"
 #include "engine/storage/files.h"
 
