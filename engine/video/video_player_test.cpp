@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <numeric>
 
@@ -128,6 +129,22 @@ std::vector<uint8_t> DecodeForwardTo(const fs::path& path, int64_t frame) {
         if (decoder->Next(rgba.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
     }
     return rgba;
+}
+
+TEST(VideoDecoder, PicturesMatchTheFfmpegToolsRgbaConversion) {
+    const fs::path& video = VideoFiles::Get().forty;
+    fs::path raw = video.parent_path() / "frame0.rgba";
+    std::string command = "ffmpeg -v error -y -i '" + video.string() +
+                          "' -frames:v 1 -pix_fmt rgba -f rawvideo '" + raw.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    std::vector<uint8_t> ours = DecodeForwardTo(video, 0);
+    ASSERT_EQ(ours.size(), expected.size());
+    int worst = 0;
+    for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - expected[i]));
+    EXPECT_LE(worst, 2) << "rows, channel order and colours as ffmpeg converts them";
 }
 
 TEST_F(VideoPlayerTest, PreparesOffTheFrameLoopWithCountRateAndSize) {

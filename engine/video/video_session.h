@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/audio/audio_stream.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/video/frame_queue.h"
 #include "engine/video/video_decoder.h"
 
@@ -22,7 +23,7 @@ class VideoSession {
 public:
     enum class State { Opening, Ready, Failed };
     static constexpr int kPictureSlots = 4;
-    static constexpr int kSoundFrames = 48000;  // one second ahead
+    static constexpr int kSoundFrames = SoundClip::kSampleRate;  // one second ahead
 
     // `reusable` is kept as the output when the video has its size (no new 8 MB per prepare).
     VideoSession(std::string path, std::shared_ptr<Texture> reusable);
