@@ -27,9 +27,9 @@ HttpRequest::~HttpRequest() {
     if (!transfer_->finished.load(std::memory_order_acquire)) HttpClient::Instance().Cancel(transfer_);
 }
 
-const std::vector<uint8_t>& HttpRequest::Body() const {
-    static const std::vector<uint8_t> none;
-    return Succeeded() ? transfer_->body : none;
+std::span<const uint8_t> HttpRequest::Body() const {
+    if (!Succeeded()) return {};
+    return transfer_->body.Bytes();
 }
 
 void HttpRequest::Publish() {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/net/certificate_handler.h"
 
@@ -32,7 +32,7 @@ public:
     // The HTTP status of the answer, 0 when none came.
     long StatusCode() const { return status_; }
     // The whole body after success; empty until then and after a failure.
-    const std::vector<uint8_t>& Body() const;
+    std::span<const uint8_t> Body() const;
 
 private:
     friend class Http;

@@ -293,7 +293,7 @@ TEST_F(HttpTest, PinnedKeyIsAcceptedAndTheWholeBodyArrives) {
     EXPECT_EQ(request->Error(), "");
     EXPECT_EQ(request->StatusCode(), 200);
     EXPECT_EQ(request->DownloadProgress(), 1.0f);
-    EXPECT_EQ(request->Body(), RandomBytes(300000, 1));
+    EXPECT_EQ(Bytes(request->Body().begin(), request->Body().end()), RandomBytes(300000, 1));
     EXPECT_EQ(calls, 1);
 }
 

@@ -3,8 +3,6 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include <new>
-
 #include <fmt/format.h>
 
 namespace engine {
@@ -53,21 +51,19 @@ size_t OnBody(char* data, size_t size, size_t count, void* userdata) {
     auto* transfer = static_cast<HttpTransfer*>(userdata);
     size_t bytes = size * count;
     if (!Trusted(transfer)) return 0;
-    try {
-        if (transfer->body.empty()) {
-            curl_off_t length = -1;
-            curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (length > 0) {
-                transfer->expected.store(static_cast<uint64_t>(length), std::memory_order_relaxed);
-                transfer->body.reserve(static_cast<size_t>(length));
-            }
+    if (transfer->body.Size() == 0) {
+        curl_off_t length = -1;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) {
+            transfer->expected.store(static_cast<uint64_t>(length), std::memory_order_relaxed);
+            transfer->body.Reserve(static_cast<size_t>(length));  // a refusal shows in Append
         }
-        transfer->body.insert(transfer->body.end(), data, data + bytes);
-    } catch (const std::bad_alloc&) {
+    }
+    if (!transfer->body.Append(reinterpret_cast<const uint8_t*>(data), bytes)) {
         transfer->ownError = "out of memory for the response body";
         return 0;
     }
-    transfer->received.store(transfer->body.size(), std::memory_order_relaxed);
+    transfer->received.store(transfer->body.Size(), std::memory_order_relaxed);
     return bytes;
 }
 
@@ -84,6 +80,8 @@ HttpTransfer::HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> 
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kMaxBodyBytes);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+    // Bodies are large (videos, archives): fewer, bigger reads.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     // A server that stops sending for a minute has failed.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -117,7 +115,7 @@ void HttpTransfer::Finish(CURLcode result) {
             error = curlError;
         else
             error = curl_easy_strerror(result);
-        std::vector<uint8_t>().swap(body);
+        body.Clear();
     }
     if (easy) curl_easy_cleanup(easy);
     easy = nullptr;

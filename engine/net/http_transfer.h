@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "engine/net/body_buffer.h"
 #include "engine/net/certificate_handler.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ struct HttpTransfer {
 
     std::unique_ptr<CertificateHandler> handler;
     CURL* easy = nullptr;
-    std::vector<uint8_t> body;
+    BodyBuffer body;
     char curlError[CURL_ERROR_SIZE] = {};
     std::string ownError;  // our callbacks' reason for aborting, clearer than curl's
     bool certificateAccepted = false;
