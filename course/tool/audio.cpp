@@ -121,7 +121,7 @@ double Total(const Piece& piece) {
     return t;
 }
 
-// Joins the segments, mixes the backing under them, writes the WAV, the OGG and the timing.
+// Joins the segments, mixes the backing under them, writes the OGG and the timing.
 bool Finish(Piece& piece, const Commands& backing, const std::string& backingWav, double backingVolume,
             const Timed& out, const std::string& tmp, std::string* error) {
     std::vector<std::string> join = Sox({});
@@ -131,13 +131,11 @@ bool Finish(Piece& piece, const Commands& backing, const std::string& backingWav
     piece.commands.push_back(join);
     piece.commands.insert(piece.commands.end(), backing.begin(), backing.end());
     piece.commands.push_back(Sox({"-m", "-v", "1", voice, "-v", fmt::format("{}", backingVolume), backingWav,
-                                  PartName(out.wav), "norm", "-1"}));
-    if (!out.ogg.empty()) piece.commands.push_back(Sox({PartName(out.wav), "-C", "3", PartName(out.ogg)}));
+                                  "-C", "3", PartName(out.ogg), "norm", "-1"}));
     if (!RunTools(piece.commands, error)) return false;
     std::ostringstream timing;
     for (double s : piece.slides) timing << s << "\n";
-    return WriteFileAtomic(out.timing, timing.str(), error) && CommitPart(out.wav, error) &&
-           (out.ogg.empty() || CommitPart(out.ogg, error));
+    return WriteFileAtomic(out.timing, timing.str(), error) && CommitPart(out.ogg, error);
 }
 
 bool WithTmp(const std::string& tmp, const std::function<bool()>& make) {

@@ -14,11 +14,11 @@ constexpr int kRate = 22050;
 bool MakeSpeech(const std::string& text, bool slow, const std::string& wavOut, const std::string& oggOut,
                 std::string* error);
 
-// A sequence of slides over one sound: each slide's seconds, one a line, beside the WAV.
+// A sound made for a sequence of slides: the OGG (a track, and a video's sound) and each slide's
+// seconds, one a line.
 struct Timed {
-    std::string wav;
-    std::string ogg;     // "" when the sound ships only inside a video
-    std::string timing;  // the slides' seconds
+    std::string ogg;
+    std::string timing;
 };
 
 // The song: a title bar, then every word sung to a little tune (twice round) over the bed.

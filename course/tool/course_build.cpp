@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when a recipe changes, so that everything it made is made again.
-constexpr const char* kRecipeVersion = "1";
+constexpr const char* kRecipeVersion = "2";
 
 Rgb BookColour(BookType book) {
     engine::Color c = EbookUtils::GetBookTypeColor(book);
@@ -64,9 +64,7 @@ struct UnitFiles {
     std::string Track(const char* kind, const char* ext) const {
         return layout.UnitWork("tracks", book.type, unit.number) + "/" + kind + ext;
     }
-    Timed TrackFiles(const char* kind, bool ships) const {
-        return {Track(kind, ".wav"), ships ? Track(kind, ".ogg") : "", Track(kind, ".txt")};
-    }
+    Timed TrackFiles(const char* kind) const { return {Track(kind, ".ogg"), Track(kind, ".txt")}; }
     bool HasSentenceSounds() const { return unit.game == GameType::GAME07; }
     bool HasSong() const { return !unit.review; }
 
@@ -165,14 +163,14 @@ public:
                 std::vector<std::string> slides = {title};
                 for (int round = 0; round < 2; ++round)
                     for (const auto& s : u.WordSlides()) slides.push_back(s);
-                AddVideo(jobs, u, ContentsListMenuType::SOUND, slides, u.TrackFiles("song", true));
+                AddVideo(jobs, u, ContentsListMenuType::SOUND, slides, u.TrackFiles("song"));
             }
             std::vector<std::string> chant = {title};
             for (const auto& s : u.WordSlides()) chant.push_back(s);
-            AddVideo(jobs, u, ContentsListMenuType::CHANT, chant, u.TrackFiles("chant", true));
+            AddVideo(jobs, u, ContentsListMenuType::CHANT, chant, u.TrackFiles("chant"));
             std::vector<std::string> story = {title};
             for (const auto& s : u.SentenceSlides()) story.push_back(s);
-            AddVideo(jobs, u, ContentsListMenuType::STORY, story, u.TrackFiles("story", false));
+            AddVideo(jobs, u, ContentsListMenuType::STORY, story, u.TrackFiles("story"));
         });
         for (const auto& book : course_.books)
             AddZip(jobs, layout_.Packages() + "/" + TrackPackage(book.type), TrackMembers(book));
@@ -258,33 +256,30 @@ private:
              }});
     }
 
-    static std::vector<std::string> Outputs(const Timed& t) {
-        std::vector<std::string> v = {t.wav, t.timing};
-        if (!t.ogg.empty()) v.push_back(t.ogg);
-        return v;
-    }
-
     void AddTracks(std::vector<Job>& jobs, const UnitFiles& u) const {
         const auto words = u.WordWavs(), sentences = u.SentenceWavs();
         if (u.HasSong()) {
-            const Timed song = u.TrackFiles("song", true);
+            const Timed song = u.TrackFiles("song");
             const std::string tmp = u.Tmp("song");
-            jobs.push_back({"song " + song.wav, Outputs(song),
+            jobs.push_back({"song " + song.ogg,
+                            {song.ogg, song.timing},
                             [=] {
                                 return Key({"song", HashesOf(words)});
                             },
                             [=](std::string* e) { return MakeSong(words, song, tmp, e); }});
         }
-        const Timed chant = u.TrackFiles("chant", true);
+        const Timed chant = u.TrackFiles("chant");
         const std::string chantTmp = u.Tmp("chant");
-        jobs.push_back({"chant " + chant.wav, Outputs(chant),
+        jobs.push_back({"chant " + chant.ogg,
+                        {chant.ogg, chant.timing},
                         [=] {
                             return Key({"chant", HashesOf(words), HashesOf(sentences)});
                         },
                         [=](std::string* e) { return MakeChant(words, sentences, chant, chantTmp, e); }});
-        const Timed story = u.TrackFiles("story", false);
+        const Timed story = u.TrackFiles("story");
         const std::string storyTmp = u.Tmp("story");
-        jobs.push_back({"story " + story.wav, Outputs(story),
+        jobs.push_back({"story " + story.ogg,
+                        {story.ogg, story.timing},
                         [=] {
                             return Key({"story", HashesOf(sentences)});
                         },
@@ -351,9 +346,9 @@ private:
             {"video " + mp4,
              {mp4},
              [=] {
-                 return Key({"video", HashesOf(slides), HashFile(track.timing), HashFile(track.wav)});
+                 return Key({"video", HashesOf(slides), HashFile(track.timing), HashFile(track.ogg)});
              },
-             [=](std::string* e) { return MakeVideo(slides, ReadTiming(track.timing), track.wav, mp4, e); }});
+             [=](std::string* e) { return MakeVideo(slides, ReadTiming(track.timing), track.ogg, mp4, e); }});
     }
 
     static void AddZip(std::vector<Job>& jobs, const std::string& out,

@@ -65,7 +65,7 @@ bool RenderPictureSlide(const std::string& picture, const std::string& caption, 
 }
 
 bool MakeVideo(const std::vector<std::string>& slides, const std::vector<double>& seconds,
-               const std::string& audioWav, const std::string& mp4Out, std::string* error) {
+               const std::string& audio, const std::string& mp4Out, std::string* error) {
     if (slides.empty() || slides.size() != seconds.size()) {
         *error = fmt::format("{} slides for {} timings", slides.size(), seconds.size());
         return false;
@@ -81,7 +81,7 @@ bool MakeVideo(const std::vector<std::string>& slides, const std::vector<double>
                  "error",     "-y",         "-f",
                  "concat",    "-safe",      "0",
                  "-i",        listPath,     "-i",
-                 audioWav,    "-vf",        fmt::format("fps={},format=yuv420p", kFramesPerSecond),
+                 audio,       "-vf",        fmt::format("fps={},format=yuv420p", kFramesPerSecond),
                  "-c:v",      "libx264",    "-preset",
                  "veryfast",  "-tune",      "stillimage",
                  "-crf",      "30",         "-c:a",

@@ -21,6 +21,6 @@ bool RenderPictureSlide(const std::string& picture, const std::string& caption, 
 
 // Slides shown for the timing's seconds each (one more slide than timings is an error).
 bool MakeVideo(const std::vector<std::string>& slides, const std::vector<double>& seconds,
-               const std::string& audioWav, const std::string& mp4Out, std::string* error);
+               const std::string& audio, const std::string& mp4Out, std::string* error);
 
 }  // namespace course
