@@ -1,5 +1,7 @@
 #include "engine/assets/load_queue.h"
 
+#include <SDL.h>
+
 #include <exception>
 #include <string>
 
@@ -38,7 +40,7 @@ void LoadQueue::Run() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
@@ -48,6 +50,7 @@ void LoadQueue::Run() {
             Logger::Error(std::string("background load failed: ") + e.what());
         }
     }
+    SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's own
 }
 
 }  // namespace engine

@@ -31,11 +31,14 @@ bool ZipWriter::Fail(std::string what) {
 
 bool ZipWriter::AddFile(std::string_view name, std::span<const uint8_t> bytes, Compression compression) {
     if (!archive_) return false;
-    // libzip reads the data at Close(); it owns (and frees) this copy.
-    void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!copy) return Fail(fmt::format("out of memory for {}", name));
-    std::memcpy(copy, bytes.data(), bytes.size());
-    zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), 1);
+    // libzip reads the data at Close(); it owns (and frees) this copy. An empty file has none.
+    void* copy = nullptr;
+    if (!bytes.empty()) {
+        copy = std::malloc(bytes.size());
+        if (!copy) return Fail(fmt::format("out of memory for {}", name));
+        std::memcpy(copy, bytes.data(), bytes.size());
+    }
+    zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), copy ? 1 : 0);
     if (!source) {
         std::free(copy);
         return Fail(fmt::format("cannot add {}", name));
