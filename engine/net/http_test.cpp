@@ -79,6 +79,26 @@ public:
     NginxServer() {
         root_ = fs::temp_directory_path() / ("tobalo_http_test_" + std::to_string(getpid()));
         fs::create_directories(root_ / "served");
+        // A port chosen by serve.sh can be taken meanwhile by a test running in parallel: retry.
+        for (int attempt = 0; attempt < 3 && !Ready(); ++attempt) {
+            Start();
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!Ready() && waitpid(pid_, nullptr, WNOHANG) == 0 &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~NginxServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        fs::remove_all(root_);
+    }
+
+    void Start() {
+        fs::remove(root_ / "state" / "settings.json");
+        fs::remove(root_ / "state" / "port");
         std::string script = std::string(TOBALO_SOURCE_DIR) + "/server/serve.sh";
         pid_ = fork();
         if (pid_ == 0) {
@@ -89,16 +109,6 @@ public:
                   (root_ / "state").c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Ready() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ~NginxServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        fs::remove_all(root_);
     }
 
     bool Ready() {

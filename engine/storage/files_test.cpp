@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/text_resources.h"
@@ -128,17 +129,32 @@ TEST_F(FilesTest, TextResourcesAreJsonFilesBelowData) {
     EXPECT_FALSE(TextResources::Load("data/../../etc/passwd"));
 }
 
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 TEST(FilesFoldersTest, DataFolderFollowsXdgThenHomeUnlessSet) {
-    std::string savedXdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    ScopedEnv home("HOME", "/home/child");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
+        Files::SetDataFolder("");
+        EXPECT_EQ(Files::DataFolder(), "/xdg/tobalo");
+    }
+    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
     Files::SetDataFolder("");
-    setenv("XDG_DATA_HOME", "/xdg", 1);
-    EXPECT_EQ(Files::DataFolder(), "/xdg/tobalo");
-    Files::SetDataFolder("");
-    unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Files::DataFolder(), std::string(getenv("HOME")) + "/.local/share/tobalo");
+    EXPECT_EQ(Files::DataFolder(), "/home/child/.local/share/tobalo");
     Files::SetDataFolder("/chosen");
     EXPECT_EQ(Files::DataFolder(), "/chosen");
-    if (!savedXdg.empty()) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 
 }  // namespace
