@@ -1,0 +1,41 @@
+#include "app/main_bg_objects_layout.h"
+
+#include <string_view>
+
+#include "app/shell_style.h"
+#include "app/ui_art.h"
+#include "engine/ui/image.h"
+
+namespace {
+
+engine::Image* AddPicture(engine::UINode* parent, std::string name, std::string_view art,
+                          engine::Vec2 position) {
+    auto* image = parent->AddChild<engine::Image>(std::move(name));
+    image->sprite = UiArt::Load(art);
+    image->raycastTarget = false;
+    if (image->sprite) image->SetNativeSize();
+    image->SetAnchoredPosition(position);
+    return image;
+}
+
+}  // namespace
+
+MainBgObjects* MainBgObjectsLayout::Build(engine::UINode* parent) {
+    // Built inactive: the rest positions are taken once everything is placed.
+    auto* background = parent->AddChild<MainBgObjects>("MainBgObjects");
+    background->SetActive(false);
+    ShellStyle::Stretch(background);
+    auto* sky = background->AddChild<engine::Image>("sky");
+    sky->sprite = UiArt::Load("sky");
+    sky->raycastTarget = false;
+    ShellStyle::Stretch(sky);
+    background->cloud01 = AddPicture(background, "cloud01", "cloud", {-520, 330});
+    background->cloud02 = AddPicture(background, "cloud02", "cloud", {560, 180});
+    background->cloud02->localScale = {0.8f, 0.8f};
+    background->blueAirballoon = AddPicture(background, "blueAirballoon", "balloon_blue", {-760, -220});
+    background->greenAirballoon = AddPicture(background, "greenAirballoon", "balloon_green", {780, -300});
+    background->yellowAirballoon = AddPicture(background, "yellowAirballoon", "balloon_yellow", {640, 260});
+    background->yellowAirballoon->localScale = {0.7f, 0.7f};
+    background->SetActive(true);
+    return background;
+}

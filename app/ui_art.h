@@ -1,0 +1,18 @@
+// The app's own UI pictures (buttons, panels, the sky), drawn as SVG in assets/ui.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+class UiArt {
+public:
+    UiArt() = delete;
+
+    // The picture NAME.svg (or .png) from the resources' "ui" folder, else from the source
+    // tree's assets/ui; shared while anyone holds it. Null (logged) when there is none.
+    static std::shared_ptr<engine::Texture> Load(std::string_view name);
+    static std::string Folder();
+};
