@@ -1,0 +1,47 @@
+// Runs an automation script against the application on the virtual clock, one command after
+// the other; the first failure prints "file:line: command: why" to stderr and ends the run.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/automation/script.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Application;
+class Node;
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(Application& app);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // 0 when every command passed, 1 at the first failure.
+    int Run(const Script& script);
+
+private:
+    // Returns why the command failed, or "" when it passed.
+    std::string Execute(const ScriptCommand& command);
+    std::string Expect(const ScriptCommand& command);
+    // The one node PATH names, or null with `why` set (listing the candidates).
+    Node* FindOne(const std::string& path, std::string& why);
+    void Frames(int count);
+    Vec2 ToScreen(float x, float y) const;
+    bool LogContains(const std::string& text);
+
+    Application& app_;
+    int sinkId_ = 0;
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
+    bool ranFrame_ = false;
+};
+
+// Loads and runs the script file; a file that does not parse fails before anything runs.
+int RunScript(Application& app, const std::string& path);
+
+}  // namespace engine
