@@ -1,6 +1,7 @@
 // HTTPS GET with the whole body in memory. Transfers run on one network thread (libcurl multi
 // interface); what a caller sees changes only in Http::Poll(), which the frame loop calls once a
-// frame, so a request looks the same to everything within one frame.
+// frame, so a request looks the same to everything within one frame. Requests are made, read
+// and dropped on the main thread.
 #pragma once
 
 #include <cstdint>
