@@ -108,11 +108,12 @@ protected:
     void Awake() override;
     // The back key.
     void Update() override;
+    void OnDestroy() override;
 
 private:
     friend struct TobaloSceneBuilder;
 
-    void ChooseScaling(int screenWidth, int screenHeight);
+    void ChooseScaling();
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
