@@ -15,7 +15,7 @@ struct Token {
     bool quoted = false;
 };
 
-// Splits a line into words and "quoted strings" (with \" and \\ escapes); '#' outside quotes
+// Splits a line into words and "quoted strings" (with \", \\ and \n escapes); '#' outside quotes
 // starts a comment. Returns an error text for an unterminated quote; `codeEnd` is where the
 // comment starts.
 std::string Tokenize(std::string_view line, std::vector<Token>& tokens, size_t& codeEnd) {
@@ -38,7 +38,10 @@ std::string Tokenize(std::string_view line, std::vector<Token>& tokens, size_t& 
                     closed = true;
                     break;
                 }
-                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) q = line[i++];
+                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\' || line[i] == 'n')) {
+                    q = line[i] == 'n' ? '\n' : line[i];
+                    ++i;
+                }
                 token.text += q;
             }
             if (!closed) return "unterminated quoted text";

@@ -24,7 +24,7 @@ dump scene.json
 expect AlertPopup visible
 expect AlertPopup/okButton hidden
 expect Gone missing
-expect alertText text "Do you want to \"quit\"? # not a comment"
+expect alertText text "Do you want to \"quit\"?\nNo \\n here # not a comment"
 expect leftButton interactable
 expect rightButton not-interactable
 expect-log "OnSelectUnit : 3"
@@ -46,7 +46,7 @@ expect-log "OnSelectUnit : 3"
     EXPECT_EQ(c[14].expectation, Expectation::Hidden);
     EXPECT_EQ(c[15].expectation, Expectation::Missing);
     EXPECT_EQ(c[16].expectation, Expectation::Text);
-    EXPECT_EQ(c[16].text, "Do you want to \"quit\"? # not a comment");
+    EXPECT_EQ(c[16].text, "Do you want to \"quit\"?\nNo \\n here # not a comment");
     EXPECT_EQ(c[18].expectation, Expectation::NotInteractable);
     EXPECT_EQ(c[19].verb, ScriptVerb::ExpectLog);
     EXPECT_EQ(c[19].text, "OnSelectUnit : 3");

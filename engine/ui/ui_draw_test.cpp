@@ -1,0 +1,197 @@
+// Draws small canvases with the software renderer and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/test_scene.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+using testing::Place;
+
+constexpr Color kRed{1, 0, 0, 1};
+
+bool IsRed(Color c) {
+    return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+}
+bool IsBlack(Color c) {
+    return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f;
+}
+
+class UiDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = Renderer::Offscreen(200, 100);
+        ASSERT_NE(renderer, nullptr);
+        Canvas::SetScreenSize({200, 100});
+        scene.canvas->scaler.referenceResolution = {200, 100};  // one canvas unit per pixel
+    }
+    void TearDown() override { Canvas::SetScreenSize({1920, 1080}); }
+
+    PixelBuffer Draw() {
+        renderer->BeginFrame(Color::Black());
+        Canvas::DrawAll(*renderer);
+        renderer->EndFrame();
+        return renderer->ReadPixels();
+    }
+    Image* RedImage(Rect r) {
+        auto* image = Place<Image>(scene.canvas.get(), "image", r);
+        image->color = kRed;
+        return image;
+    }
+
+    testing::TestScene scene;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(UiDrawTest, FilledImagesShowTheirFraction) {
+    struct Case {
+        const char* what;
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> filled, empty;  // pixels relative to the image's centre (50, 50)
+    };
+    const Case cases[] = {
+        {"horizontal half from the left",
+         FillMethod::Horizontal,
+         0,
+         true,
+         0.5f,
+         {{-40, 0}, {-5, 30}},
+         {{5, 0}, {40, 0}}},
+        {"horizontal quarter from the right",
+         FillMethod::Horizontal,
+         1,
+         true,
+         0.25f,
+         {{40, 0}},
+         {{20, 0}, {-40, 0}}},
+        {"vertical 0.3 from the bottom",
+         FillMethod::Vertical,
+         0,
+         true,
+         0.3f,
+         {{0, -40}},
+         {{0, -10}, {0, 40}}},
+        {"radial quarter from the bottom, clockwise",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.25f,
+         {{-20, -20}},
+         {{20, -20}, {-20, 20}, {20, 20}}},
+        {"radial quarter from the bottom, counter-clockwise",
+         FillMethod::Radial360,
+         0,
+         false,
+         0.25f,
+         {{20, -20}},
+         {{-20, -20}, {-20, 20}, {20, 20}}},
+        {"radial three quarters from the top, clockwise",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.75f,
+         {{20, 20}, {20, -20}, {-20, -20}},
+         {{-20, 20}}},
+        {"nothing at 0", FillMethod::Horizontal, 0, true, 0, {}, {{-40, 0}, {40, 0}}},
+    };
+    for (const Case& c : cases) {
+        Image* image = RedImage({0, 0, 100, 100});
+        image->type = ImageType::Filled;
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillClockwise = c.clockwise;
+        image->fillAmount = c.amount;
+        PixelBuffer frame = Draw();
+        for (Vec2 p : c.filled)
+            EXPECT_TRUE(IsRed(frame.At(50 + int(p.x), 50 + int(p.y))))
+                << c.what << " at " << p.x << "," << p.y;
+        for (Vec2 p : c.empty)
+            EXPECT_TRUE(IsBlack(frame.At(50 + int(p.x), 50 + int(p.y))))
+                << c.what << " at " << p.x << "," << p.y;
+        image->Destroy();
+        Node::FlushDestroyed();
+    }
+}
+
+TEST_F(UiDrawTest, SlicedImageKeepsItsCornersAtTheirSize) {
+    // 40x40 picture: red, with its four 10x10 corners clear (a stand-in for rounded corners).
+    std::vector<uint8_t> pixels(40 * 40 * 4);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            bool corner = (x < 10 || x >= 30) && (y < 10 || y >= 30);
+            uint8_t* p = &pixels[static_cast<size_t>((y * 40 + x) * 4)];
+            p[0] = 255, p[3] = corner ? 0 : 255;
+        }
+    }
+    Image* image = Place<Image>(scene.canvas.get(), "panel", {0, 0, 160, 100});
+    image->sprite = Texture::FromPixels(40, 40, pixels.data(), "panel");
+    image->type = ImageType::Sliced;
+    image->borders = {10, 10, 10, 10};
+    PixelBuffer frame = Draw();
+    EXPECT_TRUE(IsBlack(frame.At(5, 5)));
+    EXPECT_TRUE(IsBlack(frame.At(155, 95)));
+    EXPECT_TRUE(IsRed(frame.At(15, 15)));  // a simple stretch would still be clear here
+    EXPECT_TRUE(IsRed(frame.At(80, 5)));
+    EXPECT_TRUE(IsRed(frame.At(5, 50)));
+    EXPECT_TRUE(IsRed(frame.At(80, 50)));
+}
+
+TEST_F(UiDrawTest, ClippedChildrenAndFadedGroupsDraw) {
+    auto* viewport = Place<UINode>(scene.canvas.get(), "viewport", {0, 0, 100, 100});
+    viewport->clipChildren = true;
+    Image* item = Place<Image>(viewport, "item", {50, 0, 100, 100});
+    item->color = kRed;
+    PixelBuffer frame = Draw();
+    EXPECT_TRUE(IsRed(frame.At(90, 50)));
+    EXPECT_TRUE(IsBlack(frame.At(110, 50)));
+
+    viewport->SetOpacity(0.5f);  // a whole group fades
+    frame = Draw();
+    EXPECT_NEAR(frame.At(90, 50).r, 0.5f, 0.02f);
+}
+
+TEST_F(UiDrawTest, PressedButtonDipsAndDarkens) {
+    Button* button = Place<Button>(scene.canvas.get(), "button", {50, 20, 100, 60});
+    button->color = kRed;
+    button->pressDip = 10;
+    scene.events.Process({.position = {100, 50}, .down = true, .held = true});
+    PixelBuffer frame = Draw();
+    EXPECT_TRUE(IsBlack(frame.At(100, 75)));  // the top edge came down
+    EXPECT_NEAR(frame.At(100, 15).r, button->pressedTint.r, 0.02f);
+}
+
+TEST_F(UiDrawTest, TextDrawsInsideItsRectangle) {
+    Text* label = Place<Text>(scene.canvas.get(), "label", {20, 20, 160, 60});
+    label->text = "Hi";
+    label->fontSize = 40;
+    label->color = kRed;
+    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    PixelBuffer frame = Draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            bool lit = frame.At(x, y).r > 0.3f;
+            bool within = x >= 20 && x < 180 && y >= 20 && y < 80;
+            (within ? inside : outside) += lit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+    Vec2 preferred = label->PreferredSize();
+    EXPECT_GT(preferred.x, 20);
+    EXPECT_LT(preferred.x, 160);
+}
+
+}  // namespace
+}  // namespace engine
