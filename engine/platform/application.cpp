@@ -91,6 +91,12 @@ bool Application::OpenDisplay() {
         Logger::Log("Headless " + std::to_string(w) + "x" + std::to_string(h));
         return renderer_ != nullptr;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        // SDL falls back to these when no display server answers: a window nobody can see.
+        Logger::Error("No display found (SDL chose its " + driver + " driver); --headless runs without one");
+        return false;
+    }
     SDL_DisplayMode display{};
     if (SDL_GetDesktopDisplayMode(0, &display) != 0) display = {0, 1920, 1080, 0, nullptr};
     Screen::SetResolution(sized ? options_.width : display.w, sized ? options_.height : display.h);
