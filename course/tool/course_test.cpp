@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string SourceDir() {
-    return std::string(std::getenv("TOBALO_SOURCE_DIR")) + "/course";
+    return COURSE_SOURCE_DIR;
 }
 std::string FixtureDir() {
-    return std::getenv("TOBALO_FIXTURE_COURSE");
+    return COURSE_FIXTURE_DIR;
 }
 
 fs::path TempDir(const std::string& name) {
