@@ -1,38 +1,12 @@
-// tobalo: parses the command line, opens the platform and runs the app's scene.
+// tobalo: parses the command line, opens the platform and runs the app's scene (or a script
+// against it).
 #include <cstdio>
 #include <string>
 
-#include "engine/core/tween.h"
+#include "app/demo_scene.h"
+#include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
-#include "engine/render/text_image.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-
-namespace {
-
-// Stands in for the app's scene until it is wired in: a sky, a greeting and a floating apple.
-void BuildStandInScene(engine::Application& app) {
-    using namespace engine;
-    auto* canvas = app.Root().AddChild<Canvas>("Canvas");
-    auto* sky = canvas->AddChild<Image>("sky");
-    sky->SetAnchors({0, 0}, {1, 1});
-    sky->SetSizeDelta({0, 0});
-    sky->color = Color::FromRGBA8(0x8E, 0xD1, 0xFC);
-    TextStyle style;
-    style.fontSize = 96;
-    style.color = Color::FromRGBA8(0x1B, 0x2A, 0x4A);
-    auto* greeting = canvas->AddChild<Image>("greeting");
-    greeting->sprite =
-        RenderText(TextLayout::Layout("Hello, <color #E4007F>tobalo</color>! \xF0\x9F\x8D\x8E", style))
-            .texture;
-    greeting->SetNativeSize();
-    Tweens::MoveLocalY(greeting, greeting->localPosition.y + 30, 1.2f)
-        .Ease(Ease::InOutQuad)
-        .Loops(-1, LoopType::Yoyo);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     engine::OptionsResult parsed = engine::ParseOptions(argc, argv);
@@ -50,6 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application app(options);
-    if (!app.Start(BuildStandInScene)) return 1;
+    if (!app.Start(BuildDemoScene)) return 1;
+    if (!options.script.empty()) return engine::RunScript(app, options.script);
     return app.Run();
 }
