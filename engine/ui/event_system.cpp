@@ -58,8 +58,8 @@ void EventSystem::Forget(const void* object) {
     for (EventSystem* system : Systems()) {
         if (system->hovered_ == object) system->hovered_ = nullptr;
         if (system->pressTaker_ == object) system->pressTaker_ = nullptr;
-        if (static_cast<PointerHandlerBase*>(system->dragTaker_) == object) system->dragTaker_ = nullptr;
-        if (static_cast<PointerHandlerBase*>(system->selected_) == object) system->selected_ = nullptr;
+        if (system->dragTaker_ == object) system->dragTaker_ = nullptr;
+        if (system->selected_ == object) system->selected_ = nullptr;
     }
 }
 
@@ -120,16 +120,16 @@ void EventSystem::Press(PointerEvent& event) {
     if (down) down->OnPointerDown(event);
 }
 
+SelectHandler* EventSystem::Selected() const {
+    return dynamic_cast<SelectHandler*>(selected_);
+}
+
 void EventSystem::Select(SelectHandler* handler) {
-    if (handler == selected_) {
-        // Pressing the selection again wakes it (a field whose edit ended takes the keys again).
-        if (handler) handler->OnSelect();
-        return;
-    }
-    SelectHandler* old = selected_;
+    SelectHandler* old = Selected();
     selected_ = handler;
-    if (old) old->OnDeselect();
-    if (selected_) selected_->OnSelect();
+    // Pressing the selection again wakes it (a field whose edit ended takes the keys again).
+    if (old && old != handler) old->OnDeselect();
+    if (auto* current = Selected()) current->OnSelect();
 }
 
 void EventSystem::Move(PointerEvent& event) {

@@ -44,7 +44,7 @@ public:
     // Called as a node or handler dies, so that no event system keeps a pointer to it.
     static void Forget(const void* object);
 
-    SelectHandler* Selected() const { return selected_; }
+    SelectHandler* Selected() const;
     // Makes `handler` the selection (null clears it), telling the old and the new one.
     void Select(SelectHandler* handler);
 
