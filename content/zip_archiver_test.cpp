@@ -1,0 +1,125 @@
+#include "content/zip_archiver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/content_test_support.h"
+
+namespace {
+
+using namespace content_test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class ZipArchiverTest : public ContentTest {
+protected:
+    // Unpacks through the routine, as the asset manager does; the routine's error text.
+    std::string Unpack(const Bytes& archive, const fs::path& folder) {
+        std::string error = "not run";
+        RunUntilDone(ZipArchiver::CoUnZipFromStream(archive, folder.string(), "", &error));
+        return error;
+    }
+};
+
+TEST_F(ZipArchiverTest, FilesFoldersAndNestedEntriesLandBelowTheOutputFolder) {
+    const fs::path out = root / "out";
+    fs::create_directories(out);
+    const Bytes archive = Zip({{"level1_u1_sprite", Text("pictures")},
+                               {"level1_u1_audio", Text("sounds")},
+                               {"sub/a.mp4", Text("video")},
+                               {"empty/", {}},
+                               {"deep/er/still/b.txt", Text("b")},
+                               {"zero", {}}});
+    EXPECT_EQ(Unpack(archive, out), "");
+    EXPECT_THAT(FilesBelow(out), ElementsAre("deep/er/still/b.txt", "level1_u1_audio", "level1_u1_sprite",
+                                             "sub/a.mp4", "zero"));
+    EXPECT_TRUE(fs::is_directory(out / "empty"));
+    EXPECT_EQ(ReadText(out / "level1_u1_sprite"), "pictures");
+    EXPECT_EQ(ReadText(out / "sub/a.mp4"), "video");
+    EXPECT_EQ(fs::file_size(out / "zero"), 0u);
+}
+
+TEST_F(ZipArchiverTest, MissingOutputFolderIsMadeAndAnExistingFileIsReplaced) {
+    const fs::path out = root / "made" / "here";
+    WriteBytes(out / "a.txt", Text("an older and longer text"));
+    EXPECT_EQ(Unpack(Zip({{"a.txt", Text("new")}}), out), "");
+    EXPECT_EQ(ReadText(out / "a.txt"), "new");
+}
+
+TEST_F(ZipArchiverTest, EmptyArchiveCreatesNothingAndStillWaitsAFrame) {
+    const fs::path out = root / "out";
+    fs::create_directories(out);
+    std::string error = "not run";
+    auto& scheduler = engine::RoutineScheduler::Main();
+    auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(EmptyZip(), out.string(), "", &error));
+    EXPECT_TRUE(scheduler.IsRunning(handle));  // never ends within the frame it started in
+    scheduler.Stop(handle);
+    EXPECT_EQ(Unpack(EmptyZip(), out), "");
+    EXPECT_THAT(FilesBelow(out), IsEmpty());
+}
+
+TEST_F(ZipArchiverTest, NamesThatClimbOutOrAreAbsoluteAreSkipped) {
+    const fs::path out = root / "box" / "out";
+    fs::create_directories(out);
+    const std::string absolute = (root / "absolute.txt").string();
+    const Bytes archive = Zip({{"../escaped.txt", Text("x")},
+                               {"sub/../../escaped2.txt", Text("x")},
+                               {absolute, Text("x")},
+                               {"../outside/", {}},
+                               {"kept.txt", Text("kept")},
+                               {"a/..b/ok.txt", Text("dots in a name are fine")}});
+    EXPECT_EQ(Unpack(archive, out), "");
+    EXPECT_THAT(FilesBelow(root), ElementsAre("box/out/a/..b/ok.txt", "box/out/kept.txt"));
+    EXPECT_FALSE(fs::exists(root / "box" / "outside"));
+    EXPECT_TRUE(Logged(errors, "skipping entry outside the output folder: ../escaped.txt"));
+    EXPECT_TRUE(Logged(errors, absolute));
+}
+
+TEST_F(ZipArchiverTest, DamagedArchivesEndWithAnErrorAndLeaveNoPartialFile) {
+    const fs::path out = root / "out";
+    const Bytes good =
+        Zip({{"first", Text("first entry")}, {"second", Noise(100000, 1)}, {"third", Text("3")}});
+    // Stored entries: flipping bytes in the middle hits the second entry's data only.
+    Bytes badSecond = good;
+    for (size_t i = good.size() / 2; i < good.size() / 2 + 64; ++i) badSecond[i] ^= 0x5A;
+    const std::string error = Unpack(badSecond, out);
+    EXPECT_THAT(error, HasSubstr("second"));
+    EXPECT_TRUE(Logged(errors, "CoUnZipFromStream >>> second"));
+    // What came before stays; the damaged entry and those after it are not there, not even as
+    // temp files.
+    EXPECT_THAT(FilesBelow(out), ElementsAre("first"));
+
+    for (const Bytes& garbage : {Text("this is no zip archive"), Bytes(good.begin(), good.begin() + 200),
+                                 Bytes(good.begin() + 10, good.end()), Bytes{}}) {
+        fs::remove_all(out);
+        EXPECT_NE(Unpack(garbage, out), "");
+        EXPECT_THAT(FilesBelow(out), IsEmpty());
+    }
+}
+
+TEST_F(ZipArchiverTest, AFileInTheWayOfAFolderEndsTheUnpacking) {
+    const fs::path out = root / "out";
+    WriteBytes(out / "sub", Text("a file, not a folder"));
+    EXPECT_NE(Unpack(Zip({{"sub/a.mp4", Text("video")}, {"after", Text("x")}}), out), "");
+    EXPECT_THAT(FilesBelow(out), ElementsAre("sub"));
+}
+
+TEST_F(ZipArchiverTest, StoppingTheRoutineStopsTheUnpackingBeforeTheBytesGo) {
+    const fs::path out = root / "out";
+    fs::create_directories(out);
+    const Bytes big = Noise(8 << 20, 2);
+    for (int round = 0; round < 3; ++round) {
+        auto bytes = std::make_unique<Bytes>(Zip({{"a", big}, {"b", big}, {"c", big}}));
+        auto& scheduler = engine::RoutineScheduler::Main();
+        auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(*bytes, out.string(), ""));
+        scheduler.Stop(handle);  // joins the worker
+        bytes.reset();           // the sanitizer build sees any read after this
+        for (const auto& name : FilesBelow(out)) {
+            EXPECT_THAT(name, ::testing::Not(HasSubstr(".tmp"))) << "a temp file was left";
+            EXPECT_EQ(fs::file_size(out / name), big.size()) << name << " is not whole";
+        }
+    }
+}
+
+}  // namespace
