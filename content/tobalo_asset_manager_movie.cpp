@@ -1,0 +1,66 @@
+// The asset manager's on-demand download of one unit's video.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "app/enums.h"
+#include "app/tobalo_manager.h"
+#include "app/tobalo_navigator.h"
+#include "content/custom_certificate_handler.h"
+#include "content/tobalo_asset_manager.h"
+#include "engine/core/logger.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+#include "menus/contents_list_menu.h"
+
+using engine::Files;
+using engine::Logger;
+
+engine::Routine TobaloAssetManager::CoDownloadMovieFile(ContentsListMenu* entry, std::string fileName) {
+    std::string kind = ToLower(Name(entry->GetMenuType()));
+    std::string url = fmt::format("{}/{}/{}.mp4", serverUrl, kind, fileName);
+    auto request = engine::Http::Get(url, std::make_unique<CustomCertificateHandler>());
+    Logger::Log("CoDownloadMovieFile >>> www.url : " + url);
+    while (!request->IsDone()) {
+        entry->FillCoverImage(request->DownloadProgress());
+        co_await engine::NextFrame();
+    }
+    if (!request->Succeeded()) {
+        OnDownloadMovieFileFailed(entry, request->Error());
+        co_return;
+    }
+    entry->FillCoverImage(request->DownloadProgress());
+
+    // A video is large: it is written off the frame loop, whole or not at all.
+    std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
+    std::string path = fmt::format("{}/{}.mp4", folder, fileName);
+    std::span<const uint8_t> body = request->Body();
+    auto writing = std::async(std::launch::async, [folder, path, body] {
+        std::string writeError;
+        bool written = Files::MakeFolders(folder, &writeError) && Files::WriteAll(path, body, &writeError);
+        if (!written && writeError.empty()) writeError = "Cannot write " + path;
+        return written ? std::string() : writeError;
+    });
+    co_await engine::Until(
+        [&writing] { return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::string writeError = writing.get();
+    if (!writeError.empty()) {
+        OnDownloadMovieFileFailed(entry, writeError);
+        co_return;
+    }
+    co_await engine::NextFrame();
+    entry->SetCoverImage(false);
+    entry->SetIsDownloading(false);
+}
+
+void TobaloAssetManager::OnDownloadMovieFileFailed(ContentsListMenu* entry, const std::string& errorText) {
+    Logger::Error(errorText);
+    TobaloNavigator* alertNavigator = navigator;
+    TobaloManager::ON_SHOW_ALERT("An error occurred while downloading.", errorText, [alertNavigator] {
+        if (alertNavigator) alertNavigator->HideAlert();
+    });
+    entry->SetIsDownloading(false);
+    entry->SetCoverImage(true);
+}

@@ -1,0 +1,78 @@
+#include "content/tobalo_download_manager.h"
+
+#include <string>
+
+#include "app/ebook_constants.h"
+#include "app/tobalo_manager.h"
+#include "content/tobalo_asset_manager.h"
+#include "engine/assets/asset_package.h"
+#include "engine/core/logger.h"
+#include "engine/storage/key_value_store.h"
+#include "menus/book_list_menu.h"
+
+namespace {
+
+struct ArchiveStep {
+    AssetZipType kind;
+    std::string_view failure;
+};
+
+constexpr ArchiveStep kArchiveSteps[] = {
+    {AssetZipType::ASSETBUNDLE, "Accured error when downloading asset data."},
+    {AssetZipType::SOUND, "Accured error when downloading sound data."},
+    {AssetZipType::CHANT, "Accured error when downloading chant data."},
+    {AssetZipType::STORY, "Accured error when downloading story data."},
+};
+
+}  // namespace
+
+void TobaloDownloadManager::Initialize(TobaloAssetManager* manager) {
+    assetManager = manager;
+    isDownloading = false;
+}
+
+engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookListMenu* tile, BookType book) {
+    totalProgress = 4;
+    currentProgress = 0;
+    isDownloading = true;
+    if (engine::KeyValueStore::Shared().Get(EbookConstants::CONTENTS_DATA_KEY) == 0) {
+        co_await assetManager->CoDownloadContentsDataZip();
+        if (!assetManager->error.empty()) {
+            FailDownload(tile, book, "Accured error when downloading contents data.");
+            co_return;
+        }
+    }
+    for (const ArchiveStep& step : kArchiveSteps) {
+        co_await assetManager->CoDownloadAssetZip(book, step.kind);
+        currentProgress += 1;
+        if (!assetManager->error.empty()) {
+            if (step.kind == AssetZipType::STORY) engine::Logger::Log(assetManager->error);
+            FailDownload(tile, book, step.failure);
+            co_return;
+        }
+    }
+    HideDownloadProgress(tile);
+    isDownloading = false;
+}
+
+void TobaloDownloadManager::FailDownload(BookListMenu* tile, BookType book, std::string_view message) {
+    TobaloManager::ON_SHOW_ALERT(message, "[Application will be Closed.]",
+                                 [] { TobaloManager::ExitApplication(); });
+    InitializeCurrentBookListMenu(tile, book);
+    isDownloading = false;
+}
+
+engine::Routine TobaloDownloadManager::CoDeleteBookData(BookListMenu* tile, BookType book) {
+    co_await assetManager->CoDeleteBookData(book);
+    tile->HideDeleteDataButton();
+    tile->Initialize(book);
+    engine::AssetPackage::ReleaseUnused();
+}
+
+void TobaloDownloadManager::HideDownloadProgress(BookListMenu* tile) {
+    tile->HideDownloadProgress();
+}
+
+void TobaloDownloadManager::InitializeCurrentBookListMenu(BookListMenu* tile, BookType book) {
+    tile->Initialize(book);
+}
