@@ -68,15 +68,20 @@ engine::Routine TobaloAssetManager::CoDownloadContentsDataZip() {
 
 engine::Routine TobaloAssetManager::CoUnpackArchive(const engine::HttpRequest& request, std::string folder,
                                                     std::string key) {
-    std::string folderError;
-    if (!Files::MakeFolders(folder, &folderError)) {
-        // Nothing can be unpacked, so the archive must not count as present.
-        Logger::Error(folderError);
-        error = folderError.empty() ? "Cannot create " + folder : folderError;
+    std::string unpackError;
+    if (!Files::MakeFolders(folder, &unpackError)) {
+        if (unpackError.empty()) unpackError = "cannot create " + folder;
+        Logger::Error(unpackError);
+    } else {
+        co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "", &unpackError);
+    }
+    // An archive that did not unpack whole must not count as present: it fails its step.
+    if (!unpackError.empty()) {
+        error = unpackError;
         co_return;
     }
-    co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "");
-    engine::KeyValueStore::Shared().Set(key, EbookConstants::ASSETBUNDLE_DOWNLOADED);
+    auto& store = engine::KeyValueStore::Shared();
+    if (!store.Set(key, EbookConstants::ASSETBUNDLE_DOWNLOADED)) Logger::Error(store.Error());
     co_await engine::NextFrame();
 }
 

@@ -1,9 +1,9 @@
 #include "content/zip_archiver.h"
 
 #include <array>
-#include <chrono>
-#include <future>
+#include <atomic>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/logger.h"
 #include "engine/storage/atomic_file.h"
@@ -21,14 +21,16 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// Writes one entry whole under `target`, or leaves the old file (or none) on any failure.
 std::string CopyEntry(engine::ZipReader& reader, size_t index, const std::string& target,
-                      std::span<uint8_t> buffer) {
+                      std::span<uint8_t> buffer, const std::stop_token& stop) {
     std::string error;
     auto entry = reader.OpenEntry(index, &error);
     if (!entry) return error;
     engine::AtomicFile file(target);
     if (!file.IsOpen()) return file.Error();
     for (;;) {
+        if (stop.stop_requested()) return "unpacking stopped";
         int64_t read = entry->Read(buffer);
         if (read < 0) return entry->Error();
         if (read == 0) break;
@@ -42,7 +44,7 @@ std::string CopyEntry(engine::ZipReader& reader, size_t index, const std::string
 }  // namespace
 
 std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::string& outputPath,
-                               const std::string& password) {
+                               const std::string& password, std::stop_token stop) {
     std::string error;
     auto reader = engine::ZipReader::Open(zipStream, &error);
     if (!reader) return error;
@@ -52,29 +54,35 @@ std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::st
     for (size_t i = 0; i < entries.size(); ++i) {
         std::string_view name = entries[i].name;
         if (entries[i].isFolder) name.remove_suffix(1);
+        // Names come from the server: none may reach outside the output folder.
         auto target = Files::JoinInside(outputPath, name);
         if (!target) {
-            engine::Logger::Error("Skipping zip entry outside the output folder: " + entries[i].name);
+            engine::Logger::Error("CoUnZipFromStream >>> skipping entry outside the output folder: " +
+                                  entries[i].name);
             continue;
         }
         const std::string folder = entries[i].isFolder ? *target : FolderOf(*target);
-        if (!folder.empty() && !Files::MakeFolders(folder, &error)) return error;
+        if (!folder.empty() && !Files::MakeFolders(folder, &error)) return entries[i].name + ": " + error;
         if (entries[i].isFolder) continue;
-        error = CopyEntry(*reader, i, *target, buffer);
+        error = CopyEntry(*reader, i, *target, buffer, stop);
         if (!error.empty()) return entries[i].name + ": " + error;
     }
     return {};
 }
 
 engine::Routine ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
-                                               std::string password) {
-    // Whole archives are large; the frame loop keeps running while they unpack.
-    auto unpacking = std::async(std::launch::async, [zipStream, outputPath, password] {
-        return UnZip(zipStream, outputPath, password);
+                                               std::string password, std::string* error) {
+    // Whole archives are large: they unpack on a worker while the frames go on. Declared last,
+    // the worker is stopped and joined first when the routine is dropped early.
+    std::string failure;
+    std::atomic<bool> finished{false};
+    std::jthread worker([&](std::stop_token stop) {
+        failure = UnZip(zipStream, outputPath, password, stop);
+        finished.store(true, std::memory_order_release);
     });
-    co_await engine::Until(
-        [&unpacking] { return unpacking.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    std::string error = unpacking.get();
-    if (!error.empty()) engine::Logger::Error("CoUnZipFromStream >>> " + error);
+    co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
+    worker.join();
+    if (!failure.empty()) engine::Logger::Error("CoUnZipFromStream >>> " + failure);
+    if (error) *error = failure;
     co_await engine::NextFrame();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -12,13 +13,16 @@ public:
     ZipArchiver() = delete;
 
     // Unpacks every entry below outputPath off the frame loop, then waits one frame. The bytes
-    // must stay alive until the routine ends. Failures are logged; entries written before a
-    // failure stay, and no entry is ever left half-written.
+    // must stay alive until the routine ends (stopping the routine stops the unpacking before
+    // it lets go of them). `error`, when given, receives the failure text, or empty when every
+    // entry was written; failures are logged either way. Entries written before a failure stay,
+    // and no file is ever left half-written.
     static engine::Routine CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
-                                             std::string password);
+                                             std::string password, std::string* error = nullptr);
 
     // The unpacking itself, on the calling thread: the error text, or empty when every entry
-    // was written. Entries whose names would leave outputPath are skipped.
+    // was written. Entries whose names would leave outputPath are skipped. A stop request ends it
+    // between two buffers.
     static std::string UnZip(std::span<const uint8_t> zipStream, const std::string& outputPath,
-                             const std::string& password);
+                             const std::string& password, std::stop_token stop = {});
 };

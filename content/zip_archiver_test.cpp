@@ -108,9 +108,10 @@ TEST_F(ZipArchiverTest, AFileInTheWayOfAFolderEndsTheUnpacking) {
 TEST_F(ZipArchiverTest, StoppingTheRoutineStopsTheUnpackingBeforeTheBytesGo) {
     const fs::path out = root / "out";
     fs::create_directories(out);
-    const Bytes big = Noise(8 << 20, 2);
+    const Bytes big = Noise(4 << 20, 2);
+    const Bytes archive = Zip({{"a", big}, {"b", big}, {"c", big}});
     for (int round = 0; round < 3; ++round) {
-        auto bytes = std::make_unique<Bytes>(Zip({{"a", big}, {"b", big}, {"c", big}}));
+        auto bytes = std::make_unique<Bytes>(archive);
         auto& scheduler = engine::RoutineScheduler::Main();
         auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(*bytes, out.string(), ""));
         scheduler.Stop(handle);  // joins the worker
