@@ -1,0 +1,53 @@
+// One book tile of the book list, with its download presentation and its delete button.
+#pragma once
+
+#include <string>
+
+#include "app/enums.h"
+#include "engine/core/callback.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+
+class BookListMenuDownloadGauge;
+
+class BookListMenu : public engine::UINode, public engine::PointerClickHandler {
+public:
+    explicit BookListMenu(std::string nodeName = "BookListMenu") : UINode(std::move(nodeName)) {}
+    const char* ClassName() const override { return "BookListMenu"; }
+
+    engine::Callback<BookListMenu*> ON_SELECT_MENU;
+    engine::Callback<BookListMenu*> ON_DELETE_BOOK_DATA;
+
+    // Every tile starts as downloaded, with its download presentation hidden.
+    void Initialize(BookType type);
+    BookType GetBookType() const { return bookType; }
+    bool GetIsDownloaded() const { return isDownloaded; }
+    void SetName(const std::string& name);
+    void SetActiveDownloadCover(bool active);
+    void SetActiveDownloadButton(bool active);
+    void SetDownloadProgress(float progress);
+    void ShowDownloadProgress();
+    void HideDownloadProgress();
+    void ShowDeleteDataButton();
+    void HideDeleteDataButton();
+    void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_MENU(this); }
+    void OnClickDeleteData() { ON_DELETE_BOOK_DATA(this); }
+
+    BookListMenuDownloadGauge* DownloadGauge() const { return downloadGauge; }
+    engine::Button* DeleteDataButton() const { return deleteDataButton; }
+
+private:
+    friend struct BookListMenuLayout;
+
+    engine::Image* bookImage = nullptr;
+    engine::UINode* downloadCover = nullptr;
+    engine::Image* downloadButtonImage = nullptr;
+    engine::Text* bookNameText = nullptr;
+    BookListMenuDownloadGauge* downloadGauge = nullptr;
+    engine::Button* deleteDataButton = nullptr;
+    BookType bookType = BookType::L1;
+    bool isDownloaded = false;
+};

@@ -1,0 +1,33 @@
+#include "menus/book_list_popup.h"
+
+#include "app/sound_constants.h"
+#include "content/tobalo_download_manager.h"
+#include "menus/book_list_component.h"
+
+void BookListPopup::Initialize() {
+    bookListComponent->ON_PLAY_EFFECT_SOUND = ON_PLAY_EFFECT_SOUND;
+    bookListComponent->ON_DOWNLOAD_BOOK = ON_DOWNLOAD_BOOK;
+    bookListComponent->GO_TO_UNIT_SELECT = GO_TO_UNIT_SELECT;
+    bookListComponent->ON_DELETE_BOOK_DATA = ON_DELETE_BOOK_DATA;
+    bookListComponent->InitializeBookList();
+    bookListComponent->MakeBookListIndicator();
+    deleteModeButton->RemoveAllListeners();
+    deleteModeButton->AddListener([this] { OnClickDeleteMode(); });
+}
+
+void BookListPopup::OnClickDeleteMode() {
+    if (downloadManager && downloadManager->IsDownloading()) return;
+    isDeleteMode = !isDeleteMode;
+    SetDeleteMode(isDeleteMode);
+    ON_PLAY_EFFECT_SOUND(SoundConstants::NORMAL_CLCIK);
+}
+
+void BookListPopup::SetDeleteMode(bool onMode) {
+    deleteModeButton->sprite = onMode ? deleteModeExitSprite : deleteModeSprite;
+    // Delete mode is where a book's downloaded files can be removed: its tiles offer the button.
+    if (onMode) {
+        bookListComponent->ShowDeleteButtons();
+    } else {
+        bookListComponent->HideDeleteButtons();
+    }
+}

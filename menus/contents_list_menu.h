@@ -1,0 +1,49 @@
+// One kind of contents of a unit (flash cards, a video, the word game). A video that is not
+// stored yet sits under a cover that shrinks away while it downloads.
+#pragma once
+
+#include <memory>
+
+#include "app/enums.h"
+#include "engine/core/callback.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+
+class ContentsListMenu : public engine::UINode, public engine::PointerClickHandler {
+public:
+    explicit ContentsListMenu(std::string nodeName = "ContentsListMenu") : UINode(std::move(nodeName)) {}
+    const char* ClassName() const override { return "ContentsListMenu"; }
+
+    engine::Callback<ContentsListMenu*> ON_SELECT_CONTENTS;
+
+    void Initialize(ContentsListMenuType type);
+    ContentsListMenuType GetMenuType() const { return menuType; }
+    bool GetIsOnCover() const { return isOnCover; }
+    bool IsDownloading() const { return isDownloading; }
+    void SetIsDownloading(bool downloading) { isDownloading = downloading; }
+    void SetBgImage(std::shared_ptr<engine::Texture> picture);
+    void SetBgImageColor(engine::Color color);
+    void SetScale(engine::Vec2 scale) { localScale = scale; }
+    void SetCoverImage(bool enable);
+    // `amount` is the downloaded fraction; the cover keeps what is still missing.
+    void FillCoverImage(float amount);
+    void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_CONTENTS(this); }
+
+    engine::Image* CoverImage() const { return coverImage; }
+    engine::Text* ContentNameText() const { return contentNameText; }
+
+private:
+    friend struct ContentsListMenuLayout;
+
+    engine::Image* bgImage = nullptr;
+    engine::Text* contentNameText = nullptr;
+    // The kind's picture, so that a child who cannot read finds it.
+    engine::Text* contentIconText = nullptr;
+    engine::Image* coverImage = nullptr;
+    ContentsListMenuType menuType = ContentsListMenuType::NONE;
+    bool isOnCover = false;
+    bool isDownloading = false;
+};

@@ -1,0 +1,9 @@
+#include "menus/unit_list_menu.h"
+
+void UnitListMenu::SetName(const std::string& name) {
+    if (unitNameText) unitNameText->text = name;
+}
+
+void UnitListMenu::SetBgImageColor(engine::Color color) {
+    if (bgImage) bgImage->color = color;
+}

@@ -1,0 +1,34 @@
+// One numbered unit tile, tinted with the book's colour.
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+
+class UnitListMenu : public engine::UINode, public engine::PointerClickHandler {
+public:
+    explicit UnitListMenu(std::string nodeName = "UnitListMenu") : UINode(std::move(nodeName)) {}
+    const char* ClassName() const override { return "UnitListMenu"; }
+
+    engine::Callback<UnitListMenu*> ON_SELECT_UNIT;
+
+    void Initialize(int index) { unitIndex = index; }
+    int GetUnitIndex() const { return unitIndex; }
+    void SetName(const std::string& name);
+    void SetBgImageColor(engine::Color color);
+    void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_UNIT(this); }
+
+    engine::Color BgImageColor() const { return bgImage ? bgImage->color : engine::Color::White(); }
+    std::string UnitName() const { return unitNameText ? unitNameText->text : std::string(); }
+
+private:
+    friend struct UnitListMenuLayout;
+
+    engine::Image* bgImage = nullptr;
+    engine::Text* unitNameText = nullptr;
+    int unitIndex = -1;
+};

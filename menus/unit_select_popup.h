@@ -1,0 +1,41 @@
+// The book's units, five to a page.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/enums.h"
+#include "app/ui_popup.h"
+#include "engine/core/callback.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+
+class UnitListComponent;
+
+class UnitSelectPopup : public UIPopup {
+public:
+    const char* ClassName() const override { return "UnitSelectPopup"; }
+
+    engine::Callback<int> GO_TO_SELECCT_CONTENTS;
+
+    void Initialize() override;
+    void SetBookType(BookType book);
+    void SetPositionInit();
+    void SetBgCoverImageEnable(bool enable);
+    void CompleteShowMotion() override { SetBgCoverImageEnable(true); }
+    void StartHideMotion() override { SetBgCoverImageEnable(false); }
+
+    UnitListComponent* GetUnitListComponent() const { return unitListComponent; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend struct UnitSelectPopupLayout;
+
+    UnitListComponent* unitListComponent = nullptr;
+    engine::Image* bgCoverImage = nullptr;
+    engine::Image* logoImage = nullptr;
+    std::vector<std::shared_ptr<engine::Texture>> logoSprites;
+    engine::Color bgCoverColor;
+};
