@@ -12,6 +12,7 @@ namespace course {
 
 namespace {
 
+// The test course: every unit of the first book (its review unit too), two of each other book.
 constexpr int kFixtureUnits = 2;
 
 std::optional<Word> ParseWord(const nlohmann::json& entry, const std::string& where,
@@ -83,7 +84,7 @@ std::optional<Course> LoadCourse(const std::string& dir, bool fixture, std::vect
         int number = 0;
         for (const auto& u : json.value("units", nlohmann::json::array())) {
             ++number;
-            if (fixture && number > kFixtureUnits) break;
+            if (fixture && type != BookType::L1 && number > kFixtureUnits) break;
             auto unit = ParseUnit(u, fmt::format("{} unit {}", path, number), errors);
             if (!unit) continue;
             unit->number = number;
