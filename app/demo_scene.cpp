@@ -18,7 +18,8 @@ constexpr Color kNavy = Color::FromRGBA8(0x1B, 0x2A, 0x4A);
 constexpr Color kOrange = Color::FromRGBA8(0xFF, 0x9F, 0x1C);
 constexpr const char* kGreeting = "Hello! Let's learn\n<color #E4007F>English</color> together!";
 constexpr const char* kAnswer = "Well done! <color #E4007F>\xE2\xAD\x90</color>\nTap again!";
-constexpr float kRoundCorner = 56;  // the rounded pictures' corner radius, in pixels
+constexpr float kRoundCorner = 56;   // the rounded pictures' corner radius, in pixels
+constexpr float kShadowCorner = 76;  // the shadow's, which is softer
 
 template <class T>
 T* AddAnchored(Node* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -79,11 +80,14 @@ void BuildDemoScene(Application& app) {
     background->sprite = UiArt::Load("sky");
     background->raycastTarget = false;
 
-    auto* cloud = AddAnchored<Image>(scene, "cloud", {0, 1}, {330, -150}, {420, 200});
+    auto* cloud = AddAnchored<Image>(scene, "cloud", {1, 1}, {-420, -140}, {420, 200});
     cloud->sprite = UiArt::Load("cloud");
     cloud->raycastTarget = false;
 
-    AddSliced(scene, "cardShadow", "shadow", {-170, 50}, {1180, 620})->raycastTarget = false;
+    // The shadow falls a little below the card, as from a light above.
+    Image* shadow = AddSliced(scene, "cardShadow", "shadow", {-170, 36}, {1160, 600});
+    shadow->borders = {kShadowCorner, kShadowCorner, kShadowCorner, kShadowCorner};
+    shadow->raycastTarget = false;
     Image* card = AddSliced(scene, "card", "panel", {-170, 60}, {1120, 560});
     Text* cardText = AddLabel(card, "cardText", kGreeting, 96, kNavy);
     cardText->SetSizeDelta({-360, -40});
