@@ -167,6 +167,14 @@ void Renderer::DrawQuad(Texture* texture, Vec2 position, Vec2 size, float rotati
 }
 
 void Renderer::DrawQuadCorners(Texture* texture, const Vec2 (&corners)[4], Color tint, Rect uv) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    if (same(corners[0].y, corners[1].y) && same(corners[2].y, corners[3].y) &&
+        same(corners[0].x, corners[3].x) && same(corners[1].x, corners[2].x)) {
+        // Unturned (perhaps mirrored): the exact rectangle path.
+        const Vec2 size{corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+        DrawQuad(texture, corners[0], size, 0, {0, 0}, tint, uv);
+        return;
+    }
     const Vertex quad[4] = {
         {corners[0], tint, {uv.x, uv.y}},
         {corners[1], tint, {uv.x + uv.w, uv.y}},

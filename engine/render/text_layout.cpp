@@ -1,6 +1,5 @@
 #include "engine/render/text_layout.h"
 
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
