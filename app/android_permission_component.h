@@ -2,6 +2,7 @@
 // telling the user.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@ public:
     AndroidPermissionComponent();
     const char* ClassName() const override { return "AndroidPermissionComponent"; }
 
-    void SetPermissionService(AndroidPermissionService* service) { permissionService = service; }
+    void SetPermissionService(std::unique_ptr<AndroidPermissionService> service) {
+        permissionService = std::move(service);
+    }
     void SetNavigator(TobaloNavigator* navigator) { tobaloNavigator = navigator; }
 
     void Activate();
@@ -38,7 +41,7 @@ private:
 
     std::vector<std::string> checkPermissions;
     TobaloNavigator* tobaloNavigator = nullptr;
-    AndroidPermissionService* permissionService = nullptr;
+    std::unique_ptr<AndroidPermissionService> permissionService;
     PermissionCallbacks answers;
     int checkPermissionIndex = 0;
     int maxPermissionIndex = 0;

@@ -37,8 +37,7 @@ protected:
     }
 
     void Start(Answer answer) {
-        service = std::make_unique<SimulatedPermissionService>(answer);
-        component->SetPermissionService(service.get());
+        component->SetPermissionService(std::make_unique<SimulatedPermissionService>(answer));
         component->SetNavigator(navigator);
         component->Activate();
     }
@@ -53,7 +52,6 @@ protected:
     std::unique_ptr<engine::Canvas> root;
     TobaloNavigator* navigator = nullptr;
     AndroidPermissionComponent* component = nullptr;
-    std::unique_ptr<SimulatedPermissionService> service;
     std::vector<std::string> log;
     int sink = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/name_map.h"
+#include "engine/assets/asset_package.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/node.h"
 
@@ -14,14 +15,21 @@ class GameAudioClips : public engine::Node {
 public:
     const char* ClassName() const override { return "GameAudioClips"; }
 
+    // Loads the built-in package off the frame loop; its clips become the authored list and
+    // the index is built again when they arrive.
+    void LoadBuiltInPackage(const std::string& path);
     void MakeAudioClipDictionary();
     // Exactly that name (case-sensitive), or null.
     std::shared_ptr<engine::SoundClip> GetAudioClip(std::string_view name) const;
 
     // Authored: the clips in their listed order; the first clip of a name wins.
     std::vector<std::shared_ptr<engine::SoundClip>> audioClips;
+    // The package the built-in clips come from.
+    std::shared_ptr<engine::AssetPackage> assetBundle;
 
 private:
+    engine::Routine CoLoadBuiltInPackage(std::string path);
+
     NameMap<std::shared_ptr<engine::SoundClip>> audioClipDict;
     bool isMakeDictionary = false;
 };

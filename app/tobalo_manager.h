@@ -40,6 +40,13 @@ class EbookSprites;
 class EbookAudioClips;
 class EbookTrackAudioClips;
 class GameAudioClips;
+class Game01Main;
+class Game03Main;
+class Game04Main;
+class Game05Main;
+class Game06Main;
+class Game07Main;
+class Game08Main;
 
 class TobaloManager : public engine::Node, public Singleton<TobaloManager> {
 public:
@@ -129,7 +136,15 @@ private:
     ContentsSelectPopup* contentsSelectPopup = nullptr;
     FlashCardPopup* flashCardPopup = nullptr;
     TobaloPlayer* tobaloPlayer = nullptr;
+    // Indexed by GameType; GAME02 carries Game08Main. The typed references receive each game's record.
     std::array<UIPopup*, GAME_POPUP_COUNT> gamePopups{};
+    Game01Main* game01Main = nullptr;
+    Game08Main* game08Main = nullptr;
+    Game03Main* game03Main = nullptr;
+    Game04Main* game04Main = nullptr;
+    Game05Main* game05Main = nullptr;
+    Game06Main* game06Main = nullptr;
+    Game07Main* game07Main = nullptr;
     TobaloNavigator* navigator = nullptr;
     TobaloSoundManager* soundManager = nullptr;
     TobaloAssetManager* assetManager = nullptr;
