@@ -1,0 +1,29 @@
+#include "menus/contents_list_menu_layout.h"
+
+#include <fmt/format.h>
+
+#include "app/shell_style.h"
+#include "app/ui_art.h"
+#include "menus/menu_style.h"
+
+ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layoutIndex) {
+    auto* entry = parent->AddChild<ContentsListMenu>(fmt::format("ContentsListMenu{}", layoutIndex));
+    entry->SetSizeDelta(ENTRY_SIZE);
+    ShellStyle::AddPanel(entry, ENTRY_SIZE, {0, 0});
+    entry->bgImage = MenuStyle::AddRounded(entry, "bgImage", engine::Color::White(), {260, 260}, {0, 60});
+    entry->contentIconText = MenuStyle::AddEmoji(entry->bgImage, "contentIconText", "", 150, {0, 0});
+    entry->contentNameText = ShellStyle::AddLabel(entry, "contentNameText", 56, ShellStyle::NAVY,
+                                                  {ENTRY_SIZE.x - 20, 90}, {0, -148});
+
+    // What is still missing stays covered, and the cover draws back from the bottom up.
+    auto* cover = entry->AddChild<engine::Image>("coverImage");
+    cover->sprite = UiArt::Load("contents_cover");
+    cover->type = engine::ImageType::Filled;
+    cover->fillMethod = engine::FillMethod::Vertical;
+    cover->fillOrigin = 1;
+    cover->SetSizeDelta(ENTRY_SIZE);
+    MenuStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 120, {0, 30});  // down arrow
+    cover->SetActive(false);
+    entry->coverImage = cover;
+    return entry;
+}

@@ -1,0 +1,10 @@
+// The authored unit tile: a big number on the book's colour.
+#pragma once
+
+#include "menus/unit_list_menu.h"
+
+struct UnitListMenuLayout {
+    static constexpr engine::Vec2 TILE_SIZE{280, 280};
+
+    static UnitListMenu* Build(engine::UINode* parent, int layoutIndex, engine::Vec2 position);
+};
