@@ -36,7 +36,6 @@ Color PixelBuffer::At(int x, int y) const {
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
@@ -66,6 +65,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
     : renderer_(renderer), window_(window), surface_(surface) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // read as each texture is created
     Texture::AttachRenderer();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SyncFrameTarget();
