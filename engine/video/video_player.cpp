@@ -132,7 +132,7 @@ void VideoPlayer::Update() {
     if (!prepared_) return;
     if (seeking_ && !FinishSeek()) return;
     if (!playing_) {
-        DropStaleFrames();
+        FrontFrame();  // frees the slots of stale pictures for the decode thread
         return;
     }
     clock_ += Time::DeltaTime();
@@ -168,9 +168,13 @@ void VideoPlayer::CheckPrepared() {
     }
 }
 
-void VideoPlayer::DropStaleFrames() {
+const VideoFrame* VideoPlayer::FrontFrame() {
+    // The generation is checked on the frame itself: the decode thread may publish a picture of
+    // the previous seek at any moment, but never one of an older seek after a newer one.
     FrameQueue& frames = session_->Frames();
-    for (const VideoFrame* f; (f = frames.Peek(0)) && f->generation != generation_;) frames.PopFront();
+    const VideoFrame* f;
+    while ((f = frames.Peek(0)) && f->generation != generation_) frames.PopFront();
+    return f;
 }
 
 void VideoPlayer::ShowFrontFrame() {
@@ -183,8 +187,7 @@ void VideoPlayer::ShowFrontFrame() {
 
 bool VideoPlayer::FinishSeek() {
     bool ended = session_->HasEnded(generation_);
-    DropStaleFrames();
-    if (session_->Frames().Peek(0)) {
+    if (FrontFrame()) {
         ShowFrontFrame();
     } else if (!ended) {
         return false;
@@ -199,10 +202,9 @@ bool VideoPlayer::FinishSeek() {
 void VideoPlayer::PresentDueFrame() {
     FrameQueue& frames = session_->Frames();
     bool ended = session_->HasEnded(generation_);
-    DropStaleFrames();
-    for (const VideoFrame* f; (f = frames.Peek(0)) && FrameTime(f->number) <= clock_ + kTimeSlack;) {
-        const VideoFrame* next = frames.Peek(1);
-        if (next && next->generation == generation_ && FrameTime(next->number) <= clock_ + kTimeSlack) {
+    for (const VideoFrame* f; (f = FrontFrame()) && FrameTime(f->number) <= clock_ + kTimeSlack;) {
+        const VideoFrame* next = frames.Peek(1);  // published after f, so of the same generation
+        if (next && FrameTime(next->number) <= clock_ + kTimeSlack) {
             frames.PopFront();  // late: the later picture is due as well
             continue;
         }
@@ -210,13 +212,12 @@ void VideoPlayer::PresentDueFrame() {
     }
     // On the virtual clock a picture the decoder has not made yet holds the clock, so that every
     // run shows the same pictures at the same times.
-    if (Time::IsVirtual() && !ended && !frames.Peek(0))
-        clock_ = std::min(clock_, FrameTime(currentFrame_ + 1));
+    if (Time::IsVirtual() && !ended && !FrontFrame()) clock_ = std::min(clock_, FrameTime(currentFrame_ + 1));
 }
 
 void VideoPlayer::CheckEnd() {
     bool ended = session_->HasEnded(generation_);
-    if (!ended || session_->Frames().Peek(0) || clock_ + kTimeSlack < FrameTime(currentFrame_ + 1)) return;
+    if (!ended || FrontFrame() || clock_ + kTimeSlack < FrameTime(currentFrame_ + 1)) return;
     playing_ = false;
     ended_ = true;
     if (audioOutput_ && audioOutput_->Stream() == session_->Sound()) audioOutput_->Stop();

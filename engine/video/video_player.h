@@ -13,6 +13,7 @@ namespace engine {
 class AudioChannel;
 class Texture;
 class VideoSession;
+struct VideoFrame;
 
 // Plays a video file into a texture, its sound into an audio channel. Opening, probing and
 // decoding run on a decode thread; the frame loop only copies the due picture into the texture.
@@ -73,7 +74,8 @@ private:
     bool FinishSeek();
     void PresentDueFrame();
     void CheckEnd();
-    void DropStaleFrames();
+    // The oldest decoded picture of the current seek (older ones are dropped), or null.
+    const VideoFrame* FrontFrame();
     void ShowFrontFrame();
     void AttachSound();
     void DetachSound();

@@ -38,7 +38,7 @@ bool VideoSession::TakeSeek(int64_t* frame, uint64_t* generation) {
     seekPending_.store(false);
     *frame = seekFrame_;
     *generation = seekGeneration_;
-    frames_->ClearInterrupt();
+    if (!stop_.load()) frames_->ClearInterrupt();  // a stop keeps the queue interrupted
     return true;
 }
 
