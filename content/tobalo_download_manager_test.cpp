@@ -17,6 +17,7 @@
 #include "content/tobalo_asset_manager.h"
 #include "menus/book_list_menu.h"
 #include "menus/book_list_menu_download_gauge.h"
+#include "menus/book_list_menu_layout.h"
 
 namespace {
 
@@ -62,10 +63,11 @@ protected:
                                               engine::Callback<> ok) {
             alerts.push_back({std::string(alert), std::string(error), static_cast<bool>(ok)});
         };
-        tile = std::make_unique<BookListMenu>();
+        canvas = engine::Node::CreateRoot<engine::UINode>("canvas");
     }
     void TearDown() override {
         TobaloManager::ON_SHOW_ALERT.Reset();
+        engine::Node::DestroyRoot(std::move(canvas));
         CustomCertificateHandler::PUBLIC_KEY.clear();
         ContentTest::TearDown();
     }
@@ -98,17 +100,25 @@ protected:
     bool HasKey(BookType book, AssetZipType kind) const {
         return engine::KeyValueStore::Shared().Get(EbookUtils::GetAssetZipName(book, kind)) == 1;
     }
-    void Download(BookType book) {
-        tile->Initialize(book);
-        tile->ShowDownloadProgress();
-        RunUntilDone(downloadManager.CoDownloadSelectBook(tile.get(), book));
+    // A tile as the book list builds it; not downloaded yet (under its cover) until Initialize.
+    BookListMenu* MakeTile(BookType book) {
+        tile = BookListMenuLayout::Build(canvas.get(), book, {0, 0});
+        return tile;
     }
+    // As the controller starts it (D2): the tile's gauge first, then the routine.
+    void Download(BookType book) {
+        MakeTile(book)->ShowDownloadProgress();
+        ASSERT_TRUE(tile->DownloadGauge()->GetIsProgressing());
+        RunUntilDone(downloadManager.CoDownloadSelectBook(tile, book));
+    }
+    bool CoverShown() const { return tile->FindChild("downloadCover")->ActiveSelf(); }
 
     static inline ContentServer* server = nullptr;
     size_t requestsBefore = 0;
     TobaloAssetManager assetManager;
     TobaloDownloadManager downloadManager;
-    std::unique_ptr<BookListMenu> tile;
+    std::unique_ptr<engine::UINode> canvas;
+    BookListMenu* tile = nullptr;
     std::vector<float> shownProgress;
     std::vector<ShownAlert> alerts;
 };
@@ -124,7 +134,11 @@ TEST_F(DownloadTest, AWholeBookComesAfterTheContentsDataWithTheGaugeFilledOnce) 
     EXPECT_THAT(alerts, IsEmpty());
     EXPECT_FALSE(downloadManager.IsDownloading());
     EXPECT_EQ(downloadManager.CurrentProgress(), 4.0f);
+    // The success road: the gauge ends its progress and stays; the cover goes.
     EXPECT_TRUE(tile->GetIsDownloaded());
+    EXPECT_FALSE(tile->DownloadGauge()->GetIsProgressing());
+    EXPECT_TRUE(tile->DownloadGauge()->ActiveSelf());
+    EXPECT_FALSE(CoverShown());
     EXPECT_EQ(assetManager.error, "");
 
     EXPECT_THAT(FilesBelow(SaveDirectory()),
@@ -159,14 +173,14 @@ TEST_F(DownloadTest, WithTheContentsDataPresentOnlyTheFourArchivesAreFetched) {
 TEST_F(DownloadTest, TheFlagIsUpExactlyWhileTheBookDownloads) {
     SetContentsDataKey();
     ServeBook(BookType::L2);
-    tile->Initialize(BookType::L2);
+    MakeTile(BookType::L2);
     auto& scheduler = engine::RoutineScheduler::Main();
-    auto handle = scheduler.Start(downloadManager.CoDownloadSelectBook(tile.get(), BookType::L2));
+    auto handle = scheduler.Start(downloadManager.CoDownloadSelectBook(tile, BookType::L2));
     EXPECT_TRUE(downloadManager.IsDownloading());
     EXPECT_EQ(downloadManager.TotalProgress(), 4);
     EXPECT_EQ(downloadManager.CurrentProgress(), 0.0f);
     scheduler.Stop(handle);
-    RunUntilDone(downloadManager.CoDownloadSelectBook(tile.get(), BookType::L2));
+    RunUntilDone(downloadManager.CoDownloadSelectBook(tile, BookType::L2));
     EXPECT_FALSE(downloadManager.IsDownloading());
 }
 
@@ -197,7 +211,10 @@ TEST_P(DownloadFailureTest, ShowsThePartsAlertAndResetsTheTile) {
     EXPECT_EQ(alerts[0].error, kClosed);
     EXPECT_TRUE(alerts[0].hasOkAction);
     EXPECT_FALSE(downloadManager.IsDownloading());
-    EXPECT_FALSE(tile->DownloadGauge() && tile->DownloadGauge()->GetIsProgressing());
+    // The failure road: the tile is initialized afresh, its gauge hidden.
+    EXPECT_FALSE(tile->DownloadGauge()->ActiveSelf());
+    EXPECT_TRUE(tile->GetIsDownloaded());
+    EXPECT_FALSE(CoverShown());
     EXPECT_NE(assetManager.error, "");
     EXPECT_TRUE(Logged(errors, assetManager.error));
 
@@ -315,10 +332,9 @@ TEST_F(DownloadTest, DeletingABookRemovesExactlyItsFilesAndKeys) {
     }
     SetContentsDataKey();
     assetManager.error = "left from before";
-    tile->Initialize(BookType::L1);
-    tile->ShowDeleteDataButton();
+    MakeTile(BookType::L1)->ShowDeleteDataButton();
 
-    RunUntilDone(downloadManager.CoDeleteBookData(tile.get(), BookType::L1));
+    RunUntilDone(downloadManager.CoDeleteBookData(tile, BookType::L1));
 
     EXPECT_THAT(FilesBelow(save), ElementsAre("data/l1_book_setting.json", "level2_u1_sprite",
                                               "sound/sound_l2_u1.mp4", "story/story_l3_u1.mp4"));
@@ -331,15 +347,14 @@ TEST_F(DownloadTest, DeletingABookRemovesExactlyItsFilesAndKeys) {
     EXPECT_EQ(assetManager.error, "");
     EXPECT_TRUE(tile->GetIsDownloaded());
     EXPECT_EQ(tile->GetBookType(), BookType::L1);
-    if (tile->DeleteDataButton()) {
-        EXPECT_FALSE(tile->DeleteDataButton()->ActiveSelf());
-    }
+    EXPECT_FALSE(tile->DeleteDataButton()->ActiveSelf());
+    EXPECT_FALSE(CoverShown());
     EXPECT_THAT(alerts, IsEmpty());
 }
 
 TEST_F(DownloadTest, DeletingWithNothingStoredEndsQuietly) {
-    tile->Initialize(BookType::L4);
-    RunUntilDone(downloadManager.CoDeleteBookData(tile.get(), BookType::L4));
+    MakeTile(BookType::L4);
+    RunUntilDone(downloadManager.CoDeleteBookData(tile, BookType::L4));
     EXPECT_EQ(assetManager.error, "");
     EXPECT_THAT(errors, IsEmpty());
 }
