@@ -58,10 +58,12 @@ private:
     void Release(PointerEvent& event);
 
     std::vector<UINode*> hits_;
+    // Handlers are kept by their common base, taken while they are alive: a dying handler can
+    // only name itself by that base.
     UINode* hovered_ = nullptr;                 // topmost hit of the last frame
     PointerHandlerBase* pressTaker_ = nullptr;  // down handler, else click handler
-    DragHandler* dragTaker_ = nullptr;
-    SelectHandler* selected_ = nullptr;
+    PointerHandlerBase* dragTaker_ = nullptr;
+    PointerHandlerBase* selected_ = nullptr;
     Vec2 pressPosition_;
     Vec2 lastPosition_;
     bool pressed_ = false;
