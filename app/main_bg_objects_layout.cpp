@@ -1,5 +1,6 @@
 #include "app/main_bg_objects_layout.h"
 
+#include <memory>
 #include <string_view>
 
 #include "app/shell_style.h"
@@ -21,10 +22,10 @@ engine::Image* AddPicture(engine::UINode* parent, std::string name, std::string_
 }  // namespace
 
 MainBgObjects* MainBgObjectsLayout::Build(engine::UINode* parent) {
-    // Built inactive: the rest positions are taken once everything is placed.
-    auto* background = parent->AddChild<MainBgObjects>("MainBgObjects");
-    background->SetActive(false);
-    ShellStyle::Stretch(background);
+    // Built apart from the tree: its rest positions are taken when it joins, with everything placed.
+    auto owned = std::make_unique<MainBgObjects>();
+    owned->name = "MainBgObjects";
+    MainBgObjects* background = owned.get();
     auto* sky = background->AddChild<engine::Image>("sky");
     sky->sprite = UiArt::Load("sky");
     sky->raycastTarget = false;
@@ -36,6 +37,7 @@ MainBgObjects* MainBgObjectsLayout::Build(engine::UINode* parent) {
     background->greenAirballoon = AddPicture(background, "greenAirballoon", "balloon_green", {780, -300});
     background->yellowAirballoon = AddPicture(background, "yellowAirballoon", "balloon_yellow", {640, 260});
     background->yellowAirballoon->localScale = {0.7f, 0.7f};
-    background->SetActive(true);
+    parent->AdoptChild(std::move(owned));
+    ShellStyle::Stretch(background);
     return background;
 }
