@@ -57,9 +57,6 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
 }  // namespace
 
 ScriptRunner::ScriptRunner(Application& app) : app_(app) {
-    // Places are read before the first frame has told the canvases the screen's size.
-    Renderer& renderer = app_.GetRenderer();
-    Canvas::SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     sinkId_ = Logger::AddSink([this](LogLevel, std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
@@ -71,6 +68,9 @@ ScriptRunner::~ScriptRunner() {
 }
 
 int ScriptRunner::Run(const Script& script) {
+    // Places are read before the first frame has told the canvases the screen's size.
+    Renderer& renderer = app_.GetRenderer();
+    Canvas::SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     for (const ScriptCommand& command : script.commands) {
         std::string why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
         if (!why.empty()) {
@@ -229,14 +229,17 @@ std::string ScriptRunner::Expect(const ScriptCommand& command) {
     return {};
 }
 
-int RunScript(Application& app, const std::string& path) {
+int ScriptRunner::RunFile(const std::string& path) {
     ScriptParseResult parsed = LoadScript(path);
     if (!parsed.script) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 1;
     }
-    ScriptRunner runner(app);
-    return runner.Run(*parsed.script);
+    return Run(*parsed.script);
+}
+
+int RunScript(Application& app, const std::string& path) {
+    return ScriptRunner(app).RunFile(path);
 }
 
 }  // namespace engine

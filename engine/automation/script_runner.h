@@ -16,6 +16,8 @@ class Node;
 
 class ScriptRunner {
 public:
+    // Starts hearing the log at once: make the runner before Application::Start so that
+    // `expect-log` sees the start-up traces too.
     explicit ScriptRunner(Application& app);
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
@@ -23,6 +25,8 @@ public:
 
     // 0 when every command passed, 1 at the first failure.
     int Run(const Script& script);
+    // Loads and runs the script file; a file that does not parse fails before anything runs.
+    int RunFile(const std::string& path);
 
 private:
     // Returns why the command failed, or "" when it passed.
@@ -41,7 +45,7 @@ private:
     bool ranFrame_ = false;
 };
 
-// Loads and runs the script file; a file that does not parse fails before anything runs.
+// RunFile on a runner made now (it hears only what is logged from here on).
 int RunScript(Application& app, const std::string& path);
 
 }  // namespace engine

@@ -164,5 +164,19 @@ TEST_F(ScriptRunnerTest, DumpWritesTheTree) {
     EXPECT_TRUE(std::filesystem::file_size(dir / "shot.png") > 0);
 }
 
+TEST(ScriptRunner, ARunnerMadeBeforeStartHearsTheStartUpTraces) {
+    Options options;
+    options.headless = true;
+    options.width = 320;
+    options.height = 180;
+    Application app(options);
+    ScriptRunner runner(app);
+    ASSERT_TRUE(app.Start([](Application&) { Logger::Log("scene built at start-up"); }));
+    auto path = std::filesystem::temp_directory_path() / "tobalo_start_up_trace.txt";
+    std::ofstream(path) << "expect-log \"scene built at start-up\"\n";
+    EXPECT_EQ(runner.RunFile(path.string()), 0);
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace engine
