@@ -9,4 +9,5 @@ BUILD_TYPE=Release "$root/scripts/build.sh" "$build"
 for bench in frame_bench unzip_bench download_bench; do
   "$build/bench/$bench"
 done
+"$build/engine_ui_bench"
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
