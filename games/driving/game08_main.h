@@ -1,0 +1,18 @@
+// The word driving game (GAME02), still to come: it is opened with the unit's record and the
+// book's pictures.
+#pragma once
+
+#include "content/word_game_data.h"
+#include "media/coming_soon_popup.h"
+
+class Game08Main : public ComingSoonGame<WordGameData::WordGame02Data> {
+public:
+    const char* ClassName() const override { return "Game08Main"; }
+};
+
+struct Game08MainLayout {
+    static Game08Main* Build(engine::UINode* parent) {
+        return ComingSoonLayout::Build<Game08Main>(parent, "\xF0\x9F\x9A\x97",
+                                                   "Word drive: coming soon");  // car
+    }
+};

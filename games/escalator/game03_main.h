@@ -1,0 +1,18 @@
+// The escalator word game (GAME03), still to come: it is opened with the unit's record and the
+// book's pictures.
+#pragma once
+
+#include "content/word_game_data.h"
+#include "media/coming_soon_popup.h"
+
+class Game03Main : public ComingSoonGame<WordGameData::WordGame03Data> {
+public:
+    const char* ClassName() const override { return "Game03Main"; }
+};
+
+struct Game03MainLayout {
+    static Game03Main* Build(engine::UINode* parent) {
+        return ComingSoonLayout::Build<Game03Main>(parent, "\xF0\x9F\x9B\x97",
+                                                   "Word escalator: coming soon");  // elevator
+    }
+};

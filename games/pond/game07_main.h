@@ -1,0 +1,21 @@
+// The sentence pond game (GAME07), still to come: it is opened with the unit's record and the
+// book's pictures. It has one form for every book, so the book changes nothing.
+#pragma once
+
+#include "app/enums.h"
+#include "content/word_game_data.h"
+#include "media/coming_soon_popup.h"
+
+class Game07Main : public ComingSoonGame<WordGameData::WordGame07Data> {
+public:
+    const char* ClassName() const override { return "Game07Main"; }
+
+    void SetBookType(BookType) {}
+};
+
+struct Game07MainLayout {
+    static Game07Main* Build(engine::UINode* parent) {
+        return ComingSoonLayout::Build<Game07Main>(parent, "\xF0\x9F\x90\xB8",
+                                                   "Frog pond: coming soon");  // frog
+    }
+};

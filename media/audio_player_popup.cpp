@@ -1,0 +1,29 @@
+#include "media/audio_player_popup.h"
+
+#include <fmt/format.h>
+
+void AudioPlayerPopup::SetData(EbookTrackAudioClips* library) {
+    trackAudioClips = library;
+    Initialize();
+}
+
+void AudioPlayerPopup::Initialize() {
+    const int level = static_cast<int>(currentBookType) + 1;
+    SetDetail(trackAudioClips ? fmt::format("Level {} tracks are ready", level)
+                              : fmt::format("Level {} tracks are loading", level));
+}
+
+void AudioPlayerPopup::Show() {
+    UIPopup::Show();
+    Initialize();
+}
+
+void AudioPlayerPopup::ShowWithMotion(MotionType motionType) {
+    UIPopup::ShowWithMotion(motionType);
+    Initialize();
+}
+
+AudioPlayerPopup* AudioPlayerPopupLayout::Build(engine::UINode* parent) {
+    return ComingSoonLayout::Build<AudioPlayerPopup>(parent, "\xF0\x9F\x8E\xA7",
+                                                     "Audio tracks: coming soon");  // headphones
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/test_frame.h"
+#include "engine/ui/test_scene.h"
+#include "games/cards/game06_main.h"
+#include "games/driving/game08_main.h"
+#include "games/escalator/game03_main.h"
+#include "games/grid/game04_main.h"
+#include "games/grid/game05_main.h"
+#include "games/letters/game01_main.h"
+#include "games/pond/game07_main.h"
+#include "media/audio_player_popup.h"
+#include "media/flash_card_popup.h"
+#include "media/tobalo_player.h"
+
+namespace {
+
+struct ComingSoonTest : ::testing::Test {
+    void SetUp() override { engine::testkit::ResetCore(); }
+    engine::testing::TestScene scene;
+};
+
+TEST_F(ComingSoonTest, ScreensAreNamedByTheirClassAndStartHidden) {
+    const UIPopup* screens[] = {
+        TobaloPlayerLayout::Build(scene.canvas.get()),   AudioPlayerPopupLayout::Build(scene.canvas.get()),
+        FlashCardPopupLayout::Build(scene.canvas.get()), Game01MainLayout::Build(scene.canvas.get()),
+        Game03MainLayout::Build(scene.canvas.get()),     Game04MainLayout::Build(scene.canvas.get()),
+        Game05MainLayout::Build(scene.canvas.get()),     Game06MainLayout::Build(scene.canvas.get()),
+        Game07MainLayout::Build(scene.canvas.get()),     Game08MainLayout::Build(scene.canvas.get()),
+    };
+    for (const UIPopup* screen : screens) {
+        EXPECT_EQ(screen->name, screen->ClassName());
+        EXPECT_FALSE(screen->ActiveSelf()) << screen->name;
+    }
+}
+
+TEST_F(ComingSoonTest, MediaScreensShowWhatTheyWereGivenWhenShown) {
+    TobaloPlayer* player = TobaloPlayerLayout::Build(scene.canvas.get());
+    player->SetVideoPath("/data/DownloadAssets/sound/sound_l1_u3.mp4");
+    player->ShowWithMotion(MotionType::LR);
+    EXPECT_TRUE(player->ActiveSelf());
+    EXPECT_EQ(player->Detail(), "sound_l1_u3.mp4");
+
+    FlashCardPopup* cards = FlashCardPopupLayout::Build(scene.canvas.get());
+    FlashCardData record;
+    record.book = "L1";
+    record.data.resize(1);
+    cards->SetData(record, nullptr);
+    cards->Show();
+    EXPECT_EQ(cards->Detail(), "1 card is ready");
+
+    AudioPlayerPopup* audio = AudioPlayerPopupLayout::Build(scene.canvas.get());
+    audio->SetBookType(BookType::L3);
+    audio->ShowWithMotion(MotionType::LR);
+    EXPECT_EQ(audio->Detail(), "Level 3 tracks are loading");
+}
+
+TEST_F(ComingSoonTest, GamesKeepTheirRecordAndCountItsQuestions) {
+    Game08Main* driving = Game08MainLayout::Build(scene.canvas.get());
+    WordGameData::WordGame02Data record;
+    record.game = "l1_u1_game02";
+    record.data.resize(5);
+    driving->SetData(record, nullptr);
+    driving->ShowWithMotion(MotionType::LR);
+    driving->Initialize();
+    EXPECT_EQ(driving->Data().game, "l1_u1_game02");
+    EXPECT_EQ(driving->Detail(), "5 questions are ready");
+}
+
+}  // namespace

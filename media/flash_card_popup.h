@@ -1,0 +1,31 @@
+// The flash card viewer's screen (its cards arrive with the media work): it is given the unit's
+// flash card record and the book's pictures.
+#pragma once
+
+#include "app/enums.h"
+#include "content/flash_card_data.h"
+#include "media/coming_soon_popup.h"
+
+class FlashCardPopup : public ComingSoonPopup {
+public:
+    const char* ClassName() const override { return "FlashCardPopup"; }
+
+    BookType currentBookType = BookType::L1;
+
+    void SetData(const FlashCardData& data, EbookSprites* sprites);
+    void SetBookType(BookType book) { currentBookType = book; }
+    void Initialize() override;
+    void Show() override;
+    void ShowWithMotion(MotionType motionType) override;
+
+    const FlashCardData& Data() const { return flashCardData; }
+    EbookSprites* Sprites() const { return ebookSprites; }
+
+private:
+    FlashCardData flashCardData;
+    EbookSprites* ebookSprites = nullptr;
+};
+
+struct FlashCardPopupLayout {
+    static FlashCardPopup* Build(engine::UINode* parent);
+};

@@ -1,0 +1,22 @@
+#include "media/tobalo_player.h"
+
+#include <filesystem>
+
+void TobaloPlayer::Initialize() {
+    SetDetail(std::filesystem::path(videoPath).filename().string());
+}
+
+void TobaloPlayer::Show() {
+    UIPopup::Show();
+    Initialize();
+}
+
+void TobaloPlayer::ShowWithMotion(MotionType motionType) {
+    UIPopup::ShowWithMotion(motionType);
+    Initialize();
+}
+
+TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
+    return ComingSoonLayout::Build<TobaloPlayer>(parent, "\xF0\x9F\x8E\xAC",
+                                                 "Videos: coming soon");  // clapper
+}
