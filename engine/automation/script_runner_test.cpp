@@ -74,7 +74,11 @@ protected:
         return code;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tobalo_script_runner_test";
+    // One folder per test: CTest runs them side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tobalo_script_runner_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::unique_ptr<Application> app;
     std::string errors;
 };
