@@ -22,7 +22,8 @@ ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layo
     cover->fillMethod = engine::FillMethod::Vertical;
     cover->fillOrigin = 1;
     cover->SetSizeDelta(ENTRY_SIZE);
-    MenuStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 120, {0, 30});  // down arrow
+    // The kind's picture still shows through; the arrow says it comes from the internet.
+    MenuStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 100, {100, -20});  // down arrow
     cover->SetActive(false);
     entry->coverImage = cover;
     return entry;
