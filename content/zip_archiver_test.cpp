@@ -52,10 +52,11 @@ TEST_F(ZipArchiverTest, EmptyArchiveCreatesNothingAndStillWaitsAFrame) {
     fs::create_directories(out);
     std::string error = "not run";
     auto& scheduler = engine::RoutineScheduler::Main();
-    auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(EmptyZip(), out.string(), "", &error));
+    const Bytes empty = EmptyZip();
+    auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(empty, out.string(), "", &error));
     EXPECT_TRUE(scheduler.IsRunning(handle));  // never ends within the frame it started in
     scheduler.Stop(handle);
-    EXPECT_EQ(Unpack(EmptyZip(), out), "");
+    EXPECT_EQ(Unpack(empty, out), "");
     EXPECT_THAT(FilesBelow(out), IsEmpty());
 }
 
