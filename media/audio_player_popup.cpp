@@ -22,8 +22,3 @@ void AudioPlayerPopup::ShowWithMotion(MotionType motionType) {
     UIPopup::ShowWithMotion(motionType);
     Initialize();
 }
-
-AudioPlayerPopup* AudioPlayerPopupLayout::Build(engine::UINode* parent) {
-    return ComingSoonLayout::Build<AudioPlayerPopup>(parent, "\xF0\x9F\x8E\xA7",
-                                                     "Audio tracks: coming soon");  // headphones
-}

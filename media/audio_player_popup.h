@@ -28,7 +28,3 @@ private:
     BookType currentBookType = BookType::L1;
     EbookTrackAudioClips* trackAudioClips = nullptr;
 };
-
-struct AudioPlayerPopupLayout {
-    static AudioPlayerPopup* Build(engine::UINode* parent);
-};

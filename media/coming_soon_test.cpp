@@ -2,16 +2,16 @@
 
 #include "engine/core/test_frame.h"
 #include "engine/ui/test_scene.h"
-#include "games/cards/game06_main.h"
-#include "games/driving/game08_main.h"
-#include "games/escalator/game03_main.h"
-#include "games/grid/game04_main.h"
-#include "games/grid/game05_main.h"
-#include "games/letters/game01_main.h"
-#include "games/pond/game07_main.h"
-#include "media/audio_player_popup.h"
-#include "media/flash_card_popup.h"
-#include "media/tobalo_player.h"
+#include "games/cards/game06_main_layout.h"
+#include "games/driving/game08_main_layout.h"
+#include "games/escalator/game03_main_layout.h"
+#include "games/grid/game04_main_layout.h"
+#include "games/grid/game05_main_layout.h"
+#include "games/letters/game01_main_layout.h"
+#include "games/pond/game07_main_layout.h"
+#include "media/audio_player_popup_layout.h"
+#include "media/flash_card_popup_layout.h"
+#include "media/tobalo_player_layout.h"
 
 namespace {
 

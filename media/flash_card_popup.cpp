@@ -18,8 +18,3 @@ void FlashCardPopup::ShowWithMotion(MotionType motionType) {
     UIPopup::ShowWithMotion(motionType);
     Initialize();
 }
-
-FlashCardPopup* FlashCardPopupLayout::Build(engine::UINode* parent) {
-    return ComingSoonLayout::Build<FlashCardPopup>(parent, "\xF0\x9F\x83\x8F",
-                                                   "Flash cards: coming soon");  // card
-}

@@ -25,7 +25,3 @@ private:
     FlashCardData flashCardData;
     EbookSprites* ebookSprites = nullptr;
 };
-
-struct FlashCardPopupLayout {
-    static FlashCardPopup* Build(engine::UINode* parent);
-};

@@ -15,8 +15,3 @@ void TobaloPlayer::ShowWithMotion(MotionType motionType) {
     UIPopup::ShowWithMotion(motionType);
     Initialize();
 }
-
-TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
-    return ComingSoonLayout::Build<TobaloPlayer>(parent, "\xF0\x9F\x8E\xAC",
-                                                 "Videos: coming soon");  // clapper
-}

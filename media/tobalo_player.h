@@ -25,7 +25,3 @@ public:
 private:
     std::string videoPath;
 };
-
-struct TobaloPlayerLayout {
-    static TobaloPlayer* Build(engine::UINode* parent);
-};

@@ -9,10 +9,3 @@ class Game06Main : public ComingSoonGame<WordGameData::WordGame06Data> {
 public:
     const char* ClassName() const override { return "Game06Main"; }
 };
-
-struct Game06MainLayout {
-    static Game06Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game06Main>(parent, "\xF0\x9F\x8E\xB4",
-                                                   "Picture pairs: coming soon");  // flower cards
-    }
-};

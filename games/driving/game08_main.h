@@ -9,10 +9,3 @@ class Game08Main : public ComingSoonGame<WordGameData::WordGame02Data> {
 public:
     const char* ClassName() const override { return "Game08Main"; }
 };
-
-struct Game08MainLayout {
-    static Game08Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game08Main>(parent, "\xF0\x9F\x9A\x97",
-                                                   "Word drive: coming soon");  // car
-    }
-};

@@ -9,10 +9,3 @@ class Game03Main : public ComingSoonGame<WordGameData::WordGame03Data> {
 public:
     const char* ClassName() const override { return "Game03Main"; }
 };
-
-struct Game03MainLayout {
-    static Game03Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game03Main>(parent, "\xF0\x9F\x9B\x97",
-                                                   "Word escalator: coming soon");  // elevator
-    }
-};

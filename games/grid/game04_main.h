@@ -15,10 +15,3 @@ public:
 
     engine::Canvas* mainCanvas = nullptr;
 };
-
-struct Game04MainLayout {
-    static Game04Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game04Main>(parent, "\xF0\x9F\x94\xA0",
-                                                   "Word grid: coming soon");  // ABCD
-    }
-};

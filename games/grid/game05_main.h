@@ -15,10 +15,3 @@ public:
 
     engine::Canvas* mainCanvas = nullptr;
 };
-
-struct Game05MainLayout {
-    static Game05Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game05Main>(parent, "\xF0\x9F\xA7\xA9",
-                                                   "Word search: coming soon");  // puzzle
-    }
-};

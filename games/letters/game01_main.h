@@ -23,10 +23,3 @@ public:
 private:
     BookType bookType = BookType::L1;
 };
-
-struct Game01MainLayout {
-    static Game01Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game01Main>(parent, "\xF0\x9F\x94\xA4",
-                                                   "Letter catch: coming soon");  // abc
-    }
-};

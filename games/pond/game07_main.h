@@ -12,10 +12,3 @@ public:
 
     void SetBookType(BookType) {}
 };
-
-struct Game07MainLayout {
-    static Game07Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game07Main>(parent, "\xF0\x9F\x90\xB8",
-                                                   "Frog pond: coming soon");  // frog
-    }
-};
