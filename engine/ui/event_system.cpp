@@ -163,6 +163,11 @@ void EventSystem::Release(PointerEvent& event) {
     dragTaker_ = nullptr;
     dragging_ = false;
     eligibleForClick_ = false;
+    // A lifted finger has left everything it was over.
+    PointerEvent lifted = event;
+    lifted.hit = nullptr;
+    SendExits(lifted);
+    hovered_ = nullptr;
 }
 
 }  // namespace engine

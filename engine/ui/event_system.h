@@ -5,7 +5,8 @@
 // handler does). Release: the press taker gets OnPointerUp wherever the pointer is; it gets
 // OnPointerClick if it is also the click handler over the release point. A drag starts once the
 // pointer moves kDragThreshold pixels from the press; starting one cancels the click (and ends
-// the press of a different taker with OnPointerUp).
+// the press of a different taker with OnPointerUp). Exit: the nodes the pointer has left, and
+// on release everything under it (a lifted finger is over nothing).
 #pragma once
 
 #include <vector>

@@ -129,19 +129,19 @@ TEST_F(EventSystemTest, ReleaseElsewhereSendsUpButNoClick) {
     system.Process({.position = {50, 50}, .down = true, .held = true});
     system.Process({.position = {250, 50}, .held = true});
     system.Process({.position = {250, 50}, .up = true});
-    EXPECT_EQ(events, (Names{"a:down", "a:exit", "a:up"}));
+    EXPECT_EQ(events, (Names{"a:down", "a:exit", "a:up", "b:exit"}));  // lifting leaves b
 }
 
 TEST_F(EventSystemTest, DragGoesToTheDragHandlerAndCancelsTheClick) {
     auto* list = Place<DragOnly>(canvas.get(), "list", {0, 0, 600, 600});
     Place<Recorder>(list, "row", {0, 0, 600, 100})->acceptsDrag = false;
     Drag({100, 50}, {100, 90});
-    EXPECT_EQ(events,
-              (Names{"row:down", "list:begin-drag", "row:up", "list:drag", "list:drag", "list:end-drag"}));
+    EXPECT_EQ(events, (Names{"row:down", "list:begin-drag", "row:up", "list:drag", "list:drag",
+                             "list:end-drag", "row:exit"}));
 
     events.clear();
     Drag({100, 50}, {100, 55});  // under the threshold: still a tap
-    EXPECT_EQ(events, (Names{"row:down", "row:up", "row:click"}));
+    EXPECT_EQ(events, (Names{"row:down", "row:up", "row:click", "row:exit"}));
 }
 
 TEST_F(EventSystemTest, ADecliningDragHandlerPassesTheDragUp) {
@@ -150,12 +150,12 @@ TEST_F(EventSystemTest, ADecliningDragHandlerPassesTheDragUp) {
     inner->acceptsDrag = false;
     Drag({100, 100}, {300, 100});
     EXPECT_EQ(events, (Names{"inner:down", "pager:begin-drag", "inner:up", "pager:drag", "pager:drag",
-                             "pager:end-drag"}));
+                             "pager:end-drag", "inner:exit"}));
     events.clear();
     inner->acceptsDrag = true;  // the same handler taking the press and the drag keeps its click
     Drag({100, 100}, {300, 100});
     EXPECT_EQ(events, (Names{"inner:down", "inner:begin-drag", "inner:drag", "inner:drag", "inner:up",
-                             "inner:click", "inner:end-drag"}));
+                             "inner:click", "inner:end-drag", "inner:exit"}));
 }
 
 TEST_F(EventSystemTest, NodeDestroyedDuringAPressHearsNothingMore) {
