@@ -8,13 +8,19 @@
 #include <memory>
 #include <optional>
 
+#include "app/alert_popup.h"
 #include "app/ebook_constants.h"
 #include "app/ebook_utils.h"
 #include "app/tobalo_manager.h"
+#include "app/tobalo_navigator.h"
+#include "app/tobalo_navigator_layout.h"
 #include "content/content_test_server.h"
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "engine/automation/node_path.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "menus/book_list_menu.h"
 #include "menus/book_list_menu_download_gauge.h"
 #include "menus/book_list_menu_layout.h"
@@ -63,7 +69,7 @@ protected:
                                               engine::Callback<> ok) {
             alerts.push_back({std::string(alert), std::string(error), static_cast<bool>(ok)});
         };
-        canvas = engine::Node::CreateRoot<engine::UINode>("canvas");
+        canvas = engine::Node::CreateRoot<engine::Canvas>("Canvas");
     }
     void TearDown() override {
         TobaloManager::ON_SHOW_ALERT.Reset();
@@ -117,7 +123,7 @@ protected:
     size_t requestsBefore = 0;
     TobaloAssetManager assetManager;
     TobaloDownloadManager downloadManager;
-    std::unique_ptr<engine::UINode> canvas;
+    std::unique_ptr<engine::Canvas> canvas;
     BookListMenu* tile = nullptr;
     std::vector<float> shownProgress;
     std::vector<ShownAlert> alerts;
@@ -288,6 +294,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/android/level4/level4.zip", "/sound_l4_video.zip", "/chant_l4_video.zip",
                      "/story_l4_video.zip"}}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(DownloadTest, AFailureReachesTheUserThroughTheNavigatorsAlertWhichTheBackKeyCloses) {
+    TobaloNavigator* navigator = TobaloNavigatorLayout::Build(canvas.get());
+    navigator->Initialize();
+    TobaloManager::ON_SHOW_ALERT = [navigator](std::string_view alert, std::string_view error,
+                                               engine::Callback<> ok) {
+        navigator->ShowAlert(alert, error, ok);
+    };
+    Download(BookType::L1);  // nothing served: the content data fails
+    auto text = [this](std::string_view path) {
+        auto found = engine::FindByPath(*canvas, path);
+        return found.size() == 1 ? static_cast<engine::Text*>(found.front())->text : "(not one node)";
+    };
+    ASSERT_TRUE(navigator->GetAlertPopup()->ActiveInHierarchy());
+    EXPECT_EQ(text("AlertPopup/alertText"), "Accured error when downloading contents data.");
+    EXPECT_EQ(text("AlertPopup/errorText"), kClosed);
+    navigator->BackButtonAction();
+    EXPECT_FALSE(navigator->GetAlertPopup()->ActiveInHierarchy());
+    EXPECT_FALSE(downloadManager.IsDownloading());
+    EXPECT_FALSE(tile->DownloadGauge()->ActiveSelf());
+}
 
 TEST_F(DownloadTest, TheStoryFailureAlsoTracesItsErrorText) {
     SetContentsDataKey();
