@@ -53,7 +53,7 @@ public:
 
     // The bounding box of the transformed rectangle in world space (screen pixels on a canvas).
     Rect RectInWorld() const;
-    // A screen point in this node's own space (pivot at the origin, canvas units).
+    // A screen point in this node's own space (the pivot is the origin).
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
