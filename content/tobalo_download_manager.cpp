@@ -66,6 +66,8 @@ engine::Routine TobaloDownloadManager::CoDeleteBookData(BookListMenu* tile, Book
     co_await assetManager->CoDeleteBookData(book);
     tile->HideDeleteDataButton();
     tile->Initialize(book);
+    // Memory is freed as it is released; dropping the unreferenced package items is the whole
+    // of the collection here.
     engine::AssetPackage::ReleaseUnused();
 }
 
