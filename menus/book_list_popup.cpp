@@ -9,8 +9,7 @@ void BookListPopup::Initialize() {
     bookListComponent->ON_DOWNLOAD_BOOK = ON_DOWNLOAD_BOOK;
     bookListComponent->GO_TO_UNIT_SELECT = GO_TO_UNIT_SELECT;
     bookListComponent->ON_DELETE_BOOK_DATA = ON_DELETE_BOOK_DATA;
-    bookListComponent->InitializeBookList();
-    bookListComponent->MakeBookListIndicator();
+    bookListComponent->Initialize();
     deleteModeButton->RemoveAllListeners();
     deleteModeButton->AddListener([this] { OnClickDeleteMode(); });
 }

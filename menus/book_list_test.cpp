@@ -7,6 +7,7 @@
 #include "menus/book_list_indicator.h"
 #include "menus/book_list_menu.h"
 #include "menus/book_list_menu_download_gauge.h"
+#include "menus/book_list_menu_layout.h"
 #include "menus/book_list_popup.h"
 #include "menus/book_list_popup_layout.h"
 #include "menus/menus_test_scene.h"
@@ -51,6 +52,12 @@ TEST_F(BookListTest, FourDownloadedBooksOnOnePageWithOneActiveDot) {
     ASSERT_EQ(list->IndicatorList().size(), 1u);
     EXPECT_FLOAT_EQ(list->IndicatorList()[0]->IndicatorImage()->color.a, 1);
     EXPECT_FALSE(popup->IsDeleteMode());
+}
+
+TEST_F(BookListTest, TheDeleteModeToggleIsAFullTouchTarget) {
+    const engine::Vec2 size = DeleteModeButton()->Size();
+    EXPECT_GE(size.x, 120);
+    EXPECT_GE(size.y, 120);
 }
 
 TEST_F(BookListTest, TappingABookClicksAndOpensIt) {
@@ -104,6 +111,35 @@ TEST_F(BookListTest, DownloadGaugeStartsOnceAndEndsOnlyWhenRunning) {
     // Initialize (the end of a deletion) hides the whole presentation again.
     tile->Initialize(BookType::L2);
     EXPECT_FALSE(gauge->ActiveSelf());
+}
+
+TEST(BookListComponent, MoreBooksThanAPageGetADotPerPageThatFollowsThePage) {
+    MenusScene scene;
+    BookListPopup* popup = BookListPopupLayout::Build(scene.canvas.get());
+    BookListComponent* list = popup->GetBookListComponent();
+    auto* strip = static_cast<engine::UINode*>(list->FindChild("bookListGroup"));
+    for (int extra = 4; extra < 6; ++extra)
+        BookListMenuLayout::Build(strip, static_cast<BookType>(extra), {0, 0});
+    popup->Initialize();
+    ASSERT_EQ(list->MaxListPage(), 2);
+    ASSERT_EQ(list->IndicatorList().size(), 2u);
+    auto alphas = [&] {
+        return std::vector<float>{list->IndicatorList()[0]->IndicatorImage()->color.a,
+                                  list->IndicatorList()[1]->IndicatorImage()->color.a};
+    };
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 0.5f}));
+
+    list->OnNextBookList();
+    scene.Frames(31);
+    EXPECT_EQ(alphas(), (std::vector<float>{0.5f, 1}));
+    EXPECT_FLOAT_EQ(strip->localPosition.x, -BookListComponent::PAGE_WIDTH);
+
+    // A swipe on the last page neither moves nor clicks.
+    std::vector<std::string> sounds;
+    list->ON_PLAY_EFFECT_SOUND = [&](std::string_view name) { sounds.emplace_back(name); };
+    list->OnSwipeBookList(EbookSwipeType::RIGHT);
+    EXPECT_EQ(list->CurrentListPage(), 2);
+    EXPECT_TRUE(sounds.empty());
 }
 
 TEST(BookListIndicator, WithoutAnImageLogsAndKeepsNoColour) {

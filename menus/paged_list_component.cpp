@@ -52,6 +52,8 @@ void PagedListComponent::OnSwipeBookList(EbookSwipeType swipeType) {
 }
 
 void PagedListComponent::OnNoneSwipeBookList(const engine::PointerEvent& event) {
+    // A list built before it was placed on a canvas finds its canvas now.
+    if (!graphicRaycaster) graphicRaycaster = FindInParents<engine::Canvas>(this);
     if (graphicRaycaster) graphicRaycaster->Raycast(event.position, raycastResultList);
     // The canvas lists its hits bottom first; the tap belongs to the frontmost tile.
     for (auto hit = raycastResultList.rbegin(); hit != raycastResultList.rend(); ++hit) {
