@@ -202,6 +202,10 @@ struct FailureCase {
     std::vector<std::string> requested;
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
 class DownloadFailureTest : public DownloadTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailureTest, ShowsThePartsAlertAndResetsTheTile) {
