@@ -1,7 +1,7 @@
 // The asset manager's on-demand download of one unit's video.
 #include <fmt/format.h>
 
-#include <chrono>
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -10,6 +10,7 @@
 #include "app/tobalo_navigator.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
@@ -37,15 +38,19 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(ContentsListMenu* entry,
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
     std::string path = fmt::format("{}/{}.mp4", folder, fileName);
     std::span<const uint8_t> body = request->Body();
-    auto writing = std::async(std::launch::async, [folder, path, body] {
-        std::string writeError;
+    // The flag, not the future, tells the frames the write is over: it is set before the
+    // background job ends, so a headless frame that waited for the job always sees it.
+    std::string writeError;
+    std::atomic<bool> finished{false};
+    auto writing = std::async(std::launch::async, [&, job = engine::BackgroundJob()]() mutable {
         bool written = Files::MakeFolders(folder, &writeError) && Files::WriteAll(path, body, &writeError);
         if (!written && writeError.empty()) writeError = "Cannot write " + path;
-        return written ? std::string() : writeError;
+        if (written) writeError.clear();
+        finished.store(true, std::memory_order_release);
+        job.End();
     });
-    co_await engine::Until(
-        [&writing] { return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    std::string writeError = writing.get();
+    co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
+    writing.get();
     if (!writeError.empty()) {
         OnDownloadMovieFileFailed(entry, writeError);
         co_return;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/logger.h"
@@ -29,23 +30,23 @@ LoadQueue::~LoadQueue() {
 void LoadQueue::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), BackgroundJob()});
     }
     wake_.notify_one();
 }
 
 void LoadQueue::Run() {
     for (;;) {
-        std::function<void()> job;
+        std::optional<Job> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) break;
-            job = std::move(jobs_.front());
+            job.emplace(std::move(jobs_.front()));
             jobs_.pop_front();
         }
         try {
-            job();
+            job->work();
         } catch (const std::exception& e) {
             Logger::Error(std::string("background load failed: ") + e.what());
         }

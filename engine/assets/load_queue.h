@@ -8,12 +8,15 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/background_job.h"
+
 namespace engine {
 
 class LoadQueue {
 public:
     static LoadQueue& Instance();
-    // Callable from any thread.
+    // Callable from any thread. The job counts as background work in flight until it has run
+    // (it posts its result to the main thread itself).
     void Post(std::function<void()> job);
 
 private:
@@ -23,7 +26,12 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    struct Job {
+        std::function<void()> work;
+        BackgroundJob inFlight;
+    };
+
+    std::deque<Job> jobs_;
     bool stopping_ = false;
     std::thread thread_;
 };

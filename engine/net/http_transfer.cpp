@@ -120,6 +120,7 @@ void HttpTransfer::Finish(CURLcode result) {
     if (easy) curl_easy_cleanup(easy);
     easy = nullptr;
     finished.store(true, std::memory_order_release);
+    inFlight.End();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/background_job.h"
 #include "engine/net/body_buffer.h"
 #include "engine/net/certificate_handler.h"
 
@@ -31,6 +32,8 @@ struct HttpTransfer {
     std::atomic<bool> finished{false};
     std::string error;
     long status = 0;
+    // Live from the request's start until Finish, so headless frames wait for the transfer.
+    BackgroundJob inFlight;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/platform/application.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
@@ -31,6 +33,7 @@ constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
 constexpr float kWindowShareOfDisplay = 0.8f;  // a window that fits the desktop, in its shape
 constexpr double kFrameSeconds = 1.0 / Time::kVirtualFramesPerSecond;
+constexpr double kBackgroundWaitSeconds = 30;
 
 }  // namespace
 
@@ -144,6 +147,7 @@ int Application::Run() {
 }
 
 void Application::RunFrame() {
+    if (Time::IsVirtual()) AwaitBackgroundJobs();
     Time::BeginFrame();
     PollEvents();
     MainThread::Drain();
@@ -169,6 +173,19 @@ void Application::RunFrame() {
         DestroyScene();
         BuildScene();
     }
+}
+
+// Virtual frames run as fast as the machine allows while background work takes real time, so
+// without this wait a script would race a package load or a download.
+void Application::AwaitBackgroundJobs() {
+    if (BackgroundJob::InFlight() == 0) {
+        backgroundStuck_ = false;
+        return;
+    }
+    if (backgroundStuck_ || BackgroundJob::WaitForNone(kBackgroundWaitSeconds)) return;
+    backgroundStuck_ = true;
+    Logger::Error(fmt::format("Background work still running after {} s; frames go on without it",
+                              kBackgroundWaitSeconds));
 }
 
 void Application::PollEvents() {

@@ -81,6 +81,8 @@ private:
     };
 
     bool OpenDisplay();
+    // Headless: waits for the background jobs in flight before the virtual clock moves on.
+    void AwaitBackgroundJobs();
     void PollEvents();
     void RunHooks(bool physics);
     void Draw();
@@ -100,6 +102,7 @@ private:
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     bool restartRequested_ = false;
+    bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle
     int exitCode_ = 0;
 };
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "engine/core/background_job.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -134,6 +138,23 @@ TEST_F(ApplicationTest, InjectedInputReachesTheFrameAndClipboardWorksHeadless) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
     Application::SetClipboardText("\"A,B,\"");
     EXPECT_EQ(Application::ClipboardText(), "\"A,B,\"");
+}
+
+// A background result that takes real time arrives in the next virtual frame, however slow the
+// machine: the headless loop waits for the job before it moves the clock on.
+TEST_F(ApplicationTest, HeadlessFrameWaitsForBackgroundJobsInFlight) {
+    Application app(Headless());
+    ASSERT_TRUE(app.Start(nullptr));
+    std::atomic<uint64_t> deliveredAtFrame{0};
+    std::thread worker([&deliveredAtFrame, job = BackgroundJob()]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        MainThread::Post([&deliveredAtFrame] { deliveredAtFrame = Time::FrameCount(); });
+        job.End();
+    });
+    const uint64_t first = Time::FrameCount() + 1;
+    app.RunFrame();
+    worker.join();
+    EXPECT_EQ(deliveredAtFrame.load(), first);
 }
 
 }  // namespace
