@@ -7,15 +7,14 @@
 #include "engine/core/callback.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_node.h"
+#include "menus/pressable_tile.h"
 
 class BookListMenuDownloadGauge;
 
-class BookListMenu : public engine::UINode, public engine::PointerClickHandler {
+class BookListMenu : public PressableTile {
 public:
-    explicit BookListMenu(std::string nodeName = "BookListMenu") : UINode(std::move(nodeName)) {}
+    explicit BookListMenu(std::string nodeName = "BookListMenu") : PressableTile(std::move(nodeName)) {}
     const char* ClassName() const override { return "BookListMenu"; }
 
     engine::Callback<BookListMenu*> ON_SELECT_MENU;

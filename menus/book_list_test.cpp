@@ -61,7 +61,13 @@ TEST_F(BookListTest, TheDeleteModeToggleIsAFullTouchTarget) {
 }
 
 TEST_F(BookListTest, TappingABookClicksAndOpensIt) {
-    scene.TapOn(Tile(2));
+    // The tile dips under the finger and answers on release.
+    const engine::Vec2 centre = MenusScene::CentreOf(Tile(2));
+    scene.events.Process({.position = centre, .down = true, .held = true});
+    EXPECT_TRUE(Tile(2)->IsPressed());
+    EXPECT_TRUE(opened.empty());
+    scene.events.Process({.position = centre, .up = true});
+    EXPECT_FALSE(Tile(2)->IsPressed());
     EXPECT_EQ(sounds, std::vector<std::string>{"normal_click"});
     EXPECT_EQ(opened, std::vector<BookType>{BookType::L3});
     EXPECT_EQ(downloads, 0);

@@ -8,13 +8,13 @@
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_node.h"
+#include "menus/pressable_tile.h"
 
-class ContentsListMenu : public engine::UINode, public engine::PointerClickHandler {
+class ContentsListMenu : public PressableTile {
 public:
-    explicit ContentsListMenu(std::string nodeName = "ContentsListMenu") : UINode(std::move(nodeName)) {}
+    explicit ContentsListMenu(std::string nodeName = "ContentsListMenu")
+        : PressableTile(std::move(nodeName)) {}
     const char* ClassName() const override { return "ContentsListMenu"; }
 
     engine::Callback<ContentsListMenu*> ON_SELECT_CONTENTS;
