@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -75,6 +77,8 @@ public:
     }
     const std::string& Url() const { return url_; }  // ends with "/00_eltapp/Quillory/"
     const std::string& Key() const { return key_; }
+    fs::path CertificateFile() const { return root_ / "state" / "server.crt"; }
+    fs::path KeyFile() const { return root_ / "state" / "server.key"; }
 
 private:
     void Start() {
@@ -108,6 +112,60 @@ private:
     pid_t pid_ = -1;
     std::string url_;
     std::string key_;
+};
+
+// A server that lies: it presents the content server's own certificate (so the pinned key
+// matches), promises a long body and cuts the connection after a little of it. Serves one
+// connection within 10 s, then stops by itself.
+class CutConnectionServer {
+public:
+    explicit CutConnectionServer(const ContentServer& server) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, certificate = server.CertificateFile().string(),
+                               key = server.KeyFile().string()] { ServeOne(certificate, key); });
+    }
+    ~CutConnectionServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/00_eltapp/Quillory/"; }
+
+private:
+    void ServeOne(const std::string& certificate, const std::string& key) const {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, 10000) != 1) return;
+        int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate_chain_file(context, certificate.c_str());
+        SSL_CTX_use_PrivateKey_file(context, key.c_str(), SSL_FILETYPE_PEM);
+        SSL* ssl = SSL_new(context);
+        SSL_set_fd(ssl, client);
+        if (SSL_accept(ssl) == 1) {
+            char request[4096];
+            SSL_read(ssl, request, sizeof request);
+            const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
+            SSL_write(ssl, head.data(), static_cast<int>(head.size()));
+            const Bytes part = Noise(20000, 9);
+            SSL_write(ssl, part.data(), static_cast<int>(part.size()));
+        }
+        SSL_free(ssl);  // no close_notify: the connection is cut
+        SSL_CTX_free(context);
+        close(client);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
 };
 
 }  // namespace content_test

@@ -320,6 +320,19 @@ TEST_F(DownloadTest, AFailureReachesTheUserThroughTheNavigatorsAlertWhichTheBack
     EXPECT_FALSE(tile->DownloadGauge()->ActiveSelf());
 }
 
+TEST_F(DownloadTest, AConnectionCutInTheBodyFailsItsStepAndWritesNothing) {
+    SetContentsDataKey();
+    CutConnectionServer liar(*server);
+    assetManager.serverUrl = liar.Url();
+    Download(BookType::L2);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].alert, "Accured error when downloading asset data.");
+    EXPECT_NE(assetManager.error, "");
+    EXPECT_FALSE(HasKey(BookType::L2, AssetZipType::ASSETBUNDLE));
+    EXPECT_THAT(FilesBelow(SaveDirectory()), IsEmpty());
+    EXPECT_FALSE(downloadManager.IsDownloading());
+}
+
 TEST_F(DownloadTest, TheStoryFailureAlsoTracesItsErrorText) {
     SetContentsDataKey();
     ServeBook(BookType::L1);
