@@ -1,5 +1,6 @@
 #include "app/demo_scene.h"
 
+#include "app/sky_gradient.h"
 #include "app/ui_art.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
@@ -77,7 +78,7 @@ void BuildDemoScene(Application& app) {
     auto* background = scene->AddChild<Image>("background");
     background->SetAnchors({0, 0}, {1, 1});
     background->SetSizeDelta({0, 0});
-    background->sprite = UiArt::Load("sky");
+    background->sprite = SkyGradient::Texture();
     background->raycastTarget = false;
 
     auto* cloud = AddAnchored<Image>(scene, "cloud", {1, 1}, {-420, -140}, {420, 200});

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/shell_style.h"
+#include "app/sky_gradient.h"
 #include "app/ui_art.h"
 #include "engine/ui/image.h"
 
@@ -27,7 +28,7 @@ MainBgObjects* MainBgObjectsLayout::Build(engine::UINode* parent) {
     owned->name = "MainBgObjects";
     MainBgObjects* background = owned.get();
     auto* sky = background->AddChild<engine::Image>("sky");
-    sky->sprite = UiArt::Load("sky");
+    sky->sprite = SkyGradient::Texture();
     sky->raycastTarget = false;
     ShellStyle::Stretch(sky);
     background->cloud01 = AddPicture(background, "cloud01", "cloud", {-520, 330});

@@ -1,4 +1,4 @@
-// The app's own UI pictures (buttons, panels, the sky), drawn as SVG in assets/ui.
+// The app's own UI pictures (buttons, panels, balloons, clouds), drawn as SVG in assets/ui.
 #pragma once
 
 #include <memory>
