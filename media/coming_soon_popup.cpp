@@ -6,6 +6,8 @@
 
 namespace {
 constexpr engine::Vec2 kCardSize{1100, 620};
+// The menus' moving sky stops while a screen like this is open, so it brings its own.
+constexpr engine::Color kBackdrop = engine::Color::FromRGBA8(0xCF, 0xEB, 0xFF);
 }  // namespace
 
 void ComingSoonPopup::SetDetail(std::string detail) {
@@ -17,6 +19,9 @@ std::string ComingSoonPopup::ReadyCount(size_t count, std::string_view thing) {
 }
 
 void ComingSoonLayout::Decorate(ComingSoonPopup* screen, std::string_view emoji, std::string_view title) {
+    auto* backdrop = screen->AddChild<engine::Image>("backdrop");
+    ShellStyle::Stretch(backdrop);
+    backdrop->color = kBackdrop;
     engine::Image* card = ShellStyle::AddPanel(screen, kCardSize, {0, -40});
     engine::Text* picture =
         ShellStyle::AddLabel(card, "picture", 200, engine::Color::White(), {400, 260}, {0, 140});

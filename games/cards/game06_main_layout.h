@@ -5,7 +5,7 @@
 
 struct Game06MainLayout {
     static Game06Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game06Main>(parent, "\xF0\x9F\x8E\xB4",
-                                                   "Picture pairs: coming soon");  // flower cards
+        return ComingSoonLayout::Build<Game06Main>(parent, "\xF0\x9F\x96\xBC\xEF\xB8\x8F",
+                                                   "Picture pairs: coming soon");  // framed picture
     }
 };
