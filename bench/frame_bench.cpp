@@ -3,9 +3,8 @@
 // allocations per frame in steady state (the goal is none). Figures only; nothing is asserted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "engine/core/allocation_hook.h"
+
 #include <vector>
 
 #include "engine/core/main_thread.h"
@@ -17,25 +16,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process passes here; the benchmark reads the count.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine {
 namespace {
@@ -115,13 +95,13 @@ void Measure(benchmark::State& state, bool draw) {
         scene.EndFrame();
     };
     for (int i = 0; i < 120; ++i) frame();  // warm-up: pools and buffers reach their size
-    long before = allocations.load();
+    long before = heapAllocations.load();
     long frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    long allocated = allocations.load() - before;
+    long allocated = heapAllocations.load() - before;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
     state.counters["tweens"] = static_cast<double>(TweenManager::Main().ActiveCount());

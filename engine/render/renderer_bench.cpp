@@ -1,30 +1,13 @@
 // Drawing and text costs on the software (headless) renderer, with heap allocations counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "engine/core/allocation_hook.h"
+
 #include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine {
 namespace {
@@ -44,10 +27,10 @@ void BM_TexturedQuadsFrame(benchmark::State& state) {
         renderer->EndFrame();
     };
     frame();  // warm-up: uploads and buffers
-    const long before = allocations.load();
+    const long before = heapAllocations.load();
     for (auto _ : state) frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / state.iterations());
+        benchmark::Counter(static_cast<double>(heapAllocations.load() - before) / state.iterations());
 }
 BENCHMARK(BM_TexturedQuadsFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
