@@ -37,8 +37,8 @@ UnitListComponent* UnitListComponentLayout::Build(engine::UINode* parent) {
     list->swipeComponent = swipe;
 
     list->leftButton =
-        BookListPageButtonLayout::Build(list, "leftButton", "arrow_left", {-kWindowSize.x / 2 - 60, 0});
+        BookListPageButtonLayout::Build(list, "leftButton", "arrow_left", {-kWindowSize.x / 2 - 45, 0});
     list->rightButton =
-        BookListPageButtonLayout::Build(list, "rightButton", "arrow_right", {kWindowSize.x / 2 + 60, 0});
+        BookListPageButtonLayout::Build(list, "rightButton", "arrow_right", {kWindowSize.x / 2 + 45, 0});
     return list;
 }
