@@ -1,15 +1,26 @@
 // tobalo: parses the command line, opens the platform and runs the app's scene (or a script
-// against it).
+// against it). A hidden --demo runs the engine's demo scene instead of the app.
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/demo_scene.h"
+#include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
 
+namespace {
+
+constexpr std::string_view kDemoFlag = "--demo";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    engine::OptionsResult parsed = engine::ParseOptions(argc, argv);
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const bool demo = std::erase(args, kDemoFlag) > 0;
+    engine::OptionsResult parsed = engine::ParseOptions(args);
     if (parsed.help) {
         std::fputs(engine::Usage().data(), stdout);
         return 0;
@@ -24,7 +35,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application app(options);
-    if (!app.Start(BuildDemoScene)) return 1;
-    if (!options.script.empty()) return engine::RunScript(app, options.script);
-    return app.Run();
+    const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    if (options.script.empty()) {
+        if (!app.Start(scene)) return 1;
+        return app.Run();
+    }
+    // Made before the scene so that expect-log hears the start-up traces too.
+    engine::ScriptRunner runner(app);
+    if (!app.Start(scene)) return 1;
+    return runner.RunFile(options.script);
 }
