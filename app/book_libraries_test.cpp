@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -98,6 +99,28 @@ TEST_F(BookLibrariesTest, IndexIsCompleteOnlyWhenItHoldsEveryExpectedName) {
     EXPECT_EQ(log.front(), "audio assetBundle is NULL : L2");
     EXPECT_EQ(log.back(), "isMakeDictionary COMPLETE");
     EXPECT_TRUE(words.GetAudioClip("ball"));
+}
+
+// Without an authored name list the package's own items make the index complete; with one, a
+// package that lacks a name leaves it incomplete.
+TEST_F(BookLibrariesTest, CompletenessFollowsTheAuthoredListOrElseThePackage) {
+    struct Case {
+        std::vector<std::string> expected;
+        bool complete;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"apple", "ball", "cat"}, false}}) {
+        std::vector<std::string> log;
+        int sink = engine::Logger::AddSink(
+            [&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        EbookSprites pictures;
+        pictures.sprites = c.expected;
+        pictures.assetBundle = engine::AssetPackage::LoadFromFile(Package("s1", {"apple", "ball"}, {}));
+        pictures.MakeSpriteDictionary();
+        engine::Logger::RemoveSink(sink);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "isMakeDictionary COMPLETE"), c.complete ? 1 : 0)
+            << c.expected.size() << " names expected";
+        EXPECT_EQ(pictures.IndexedCount(), 2u);
+    }
 }
 
 TEST_F(BookLibrariesTest, TracksComeStraightFromThePackage) {

@@ -11,7 +11,10 @@ void EbookAudioClips::MakeAudioClipDictionary() {
         engine::Logger::Log(std::string("audio assetBundle is NULL : ").append(Name(bookType)));
         return;
     }
-    isMakeDictionary = AddToIndex(audioClipDict, assetBundle->LoadAllClips(), audioClips.size());
+    const auto items = assetBundle->LoadAllClips();
+    // Without an authored name list, the package's own items are what the index must hold.
+    isMakeDictionary =
+        AddToIndex(audioClipDict, items, audioClips.empty() ? items.size() : audioClips.size());
     if (isMakeDictionary) engine::Logger::Log("isMakeDictionary COMPLETE");
 }
 

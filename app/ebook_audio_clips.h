@@ -23,7 +23,7 @@ public:
     void Clear();
 
     BookType bookType = BookType::L1;
-    // Authored: the names the index must hold to count as complete.
+    // Authored: the names the index must hold to count as complete (empty: the package's own).
     std::vector<std::string> audioClips;
     std::shared_ptr<engine::AssetPackage> assetBundle;
 

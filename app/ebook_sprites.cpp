@@ -11,7 +11,9 @@ void EbookSprites::MakeSpriteDictionary() {
         engine::Logger::Log(std::string("sprite assetBundle is NULL : ").append(Name(bookType)));
         return;
     }
-    isMakeDictionary = AddToIndex(spriteDict, assetBundle->LoadAllPictures(), sprites.size());
+    const auto items = assetBundle->LoadAllPictures();
+    // Without an authored name list, the package's own items are what the index must hold.
+    isMakeDictionary = AddToIndex(spriteDict, items, sprites.empty() ? items.size() : sprites.size());
     if (isMakeDictionary) engine::Logger::Log("isMakeDictionary COMPLETE");
 }
 
