@@ -6,31 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <mutex>
 
 #include "course/tool/files.h"
+#include "engine/render/font.h"
 
 namespace course {
 
 namespace {
 
-constexpr const char* kTextFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
-constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-constexpr int kEmojiPointSize = 109;  // the font's one bitmap strike
-
 // FreeType faces are not thread-safe: every use goes through this lock.
 std::mutex& FontMutex() {
     static std::mutex m;
     return m;
-}
-
-TTF_Font* OpenFont(const char* path, int size) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    if (!TTF_WasInit()) TTF_Init();
-    auto& font = fonts[{path, size}];
-    if (!font) font = TTF_OpenFont(path, size);
-    return font;
 }
 
 // Decodes UTF-8 into code points (the course's text is valid UTF-8; bad bytes are skipped).
@@ -60,7 +48,7 @@ bool IsModifier(uint32_t cp) {
 
 bool EmojiAvailable(const std::string& emoji) {
     std::lock_guard lock(FontMutex());
-    TTF_Font* font = OpenFont(kEmojiFont, kEmojiPointSize);
+    TTF_Font* font = engine::FontCache::Instance().Emoji();
     if (!font) return false;
     auto cps = CodePoints(emoji);
     if (cps.empty()) return false;
@@ -126,7 +114,7 @@ void Canvas::DrawText(const std::string& text, int pixelSize, int cx, int cy, in
     SDL_Surface* rendered = nullptr;
     {
         std::lock_guard lock(FontMutex());
-        TTF_Font* font = OpenFont(kTextFont, pixelSize);
+        TTF_Font* font = engine::FontCache::Instance().Text(pixelSize);
         if (!font || text.empty()) return;
         rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     }
@@ -145,7 +133,7 @@ bool Canvas::DrawEmoji(const std::string& emoji, int x, int y, int w, int h, std
     SDL_Surface* rendered = nullptr;
     {
         std::lock_guard lock(FontMutex());
-        rendered = TTF_RenderUTF8_Blended(OpenFont(kEmojiFont, kEmojiPointSize), emoji.c_str(),
+        rendered = TTF_RenderUTF8_Blended(engine::FontCache::Instance().Emoji(), emoji.c_str(),
                                           SDL_Color{0, 0, 0, 255});
     }
     if (!rendered) {
