@@ -21,6 +21,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_pass.h"
 
@@ -67,6 +68,10 @@ bool Application::Start(SceneFactory factory) {
     if (!OpenDisplay()) return false;
     events_ = std::make_unique<EventSystem>();
     world_ = std::make_unique<WorldPass>();
+    // A scene built now lays itself out for the real drawing size, not the reference one.
+    const Vec2 pixels{static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
+    Canvas::SetScreenSize(pixels);
+    Camera::SetScreenSize(pixels);
     BuildScene();
     return true;
 }
@@ -203,6 +208,7 @@ void Application::PollEvents() {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
             SetFullScreen(!FullScreen());
         }
+        if (InputField::HandleEvent(event)) continue;  // a focused text field took the key
         Input::HandleEvent(event, window, pixels);
         const size_t count = hooks_.size();  // hooks added meanwhile start next time
         for (size_t i = 0; i < count; ++i) {
