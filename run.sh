@@ -3,15 +3,9 @@
 # content server on loopback and runs the app. Extra arguments go to the app.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+course="$root/build/shipped-course"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
-args=()
-if [ -x "$root/course/build.sh" ]; then
-  "$root/course/build.sh" "$root/build/course"
-  args+=(--resources "$root/build/course/resources")
-fi
-if [ -x "$root/server/serve.sh" ]; then
-  "$root/server/serve.sh" start "$root/build/course/server" "$root/build/server"
-  args+=(--settings "$root/build/server/settings.json")
-fi
-exec "$root/build/tobalo" "${args[@]}" "$@"
+"$root/course/build.sh" "$course" --tool "$root/build/course/course_tool"
+"$root/server/serve.sh" start "$course/server" "$root/build/server"
+exec "$root/build/tobalo" --resources "$course/resources" --settings "$root/build/server/settings.json" "$@"
