@@ -2,8 +2,12 @@
 
 namespace engine {
 
-int Screen::Width() { return width_; }
-int Screen::Height() { return height_; }
+int Screen::Width() {
+    return width_;
+}
+int Screen::Height() {
+    return height_;
+}
 
 void Screen::SetResolution(int width, int height) {
     width_ = width;

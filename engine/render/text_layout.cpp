@@ -1,6 +1,5 @@
 #include "engine/render/text_layout.h"
 
-
 #include <algorithm>
 #include <cmath>
 
