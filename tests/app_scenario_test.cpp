@@ -16,6 +16,8 @@
 #include "app/ebook_sprites.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
+#include "content/content_test_server.h"
+#include "content/custom_certificate_handler.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/node.h"
@@ -113,6 +115,188 @@ TEST_F(AppScenarioTest, ReviewUnitShowsOnlyChantAndStoryTheNextBookAllFive) {
 TEST_F(AppScenarioTest, UnitStripReopensOnItsFirstPage) {
     Start();
     EXPECT_EQ(RunScript("unit_pages.txt"), 0);
+}
+
+TEST_F(AppScenarioTest, WithoutInternetACoveredVideoShowsTheAlertThatTheBackKeyCloses) {
+    options.offline = true;
+    Start();
+    EXPECT_EQ(RunScript("offline_video.txt"), 0);
+}
+
+TEST_F(AppScenarioTest, DeleteQuestionClosedByBackKeyOrCancelDeletesNothingOkDeletes) {
+    const fs::path stored = fs::path("DownloadAssets") / "story" / "story_l3_u1.mp4";
+    Store(stored, "video");
+    Start();
+    EXPECT_EQ(RunScript("delete_alert.txt"), 0);
+    EXPECT_TRUE(fs::exists(work / "data" / stored));
+    EXPECT_EQ(Run("tap BookListMenu2/deleteDataButton\ntap DownloadAlertPopup/okButton\nframes 3"), 0);
+    EXPECT_FALSE(fs::exists(work / "data" / stored));
+}
+
+// Every book counts as present, so only the controller itself can ask for a book download.
+TEST_F(AppScenarioTest, DownloadQuestionNamesTheSizeAndIsNotAskedInDeleteMode) {
+    Start();
+    auto* manager = Find<TobaloManager>("TobaloManager");
+    auto* level2 = Find<BookListMenu>("BookListMenu1");
+    ASSERT_TRUE(manager && level2);
+    manager->DownloadSelectBook(level2);
+    EXPECT_EQ(Run("frames 1\n"
+                  "expect DownloadAlertPopup/alertText text \"If you use 3G or LTE,\\nyou\u2019ll be charged "
+                  "a data "
+                  "fee.\"\n"
+                  "expect DownloadAlertPopup/addText text \"(Data Size : 207MB)\"\n"
+                  "screenshot alert_download.png\n"
+                  "key back\n"
+                  "expect DownloadAlertPopup hidden\n"
+                  "tap deleteModeButton\n"),
+              0);
+    manager->DownloadSelectBook(level2);
+    EXPECT_EQ(Run("frames 1\nexpect DownloadAlertPopup hidden"), 0);
+}
+
+TEST_F(AppScenarioTest, ExitQuestionStaysOnTheBackKeyCancelClosesOkQuits) {
+    Start();
+    EXPECT_EQ(RunScript("exit_question.txt"), 0);
+    EXPECT_FALSE(app->QuitRequested());
+    EXPECT_EQ(Run("tap AppExitPopup/okButton"), 0);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(app->ExitCode(), 0);
+}
+
+TEST_F(AppScenarioTest, UnclosableAlertIgnoresTheBackKeyAndOkRunsItsActionAllTheSame) {
+    Start();
+    int confirmed = 0;
+    TobaloManager::ON_SHOW_ALERT("Wait data downloading.", "[Don't close the application.]",
+                                 [&confirmed] { ++confirmed; });
+    auto* alert = Find<AlertPopup>("AlertPopup");
+    ASSERT_TRUE(alert);
+    alert->CanClose(false);
+    EXPECT_EQ(Run("frames 1\n"
+                  "key back\n"
+                  "expect AlertPopup visible\n"
+                  "expect AlertPopup/alertText text \"Wait data downloading.\"\n"
+                  "screenshot alert_unclosable.png\n"
+                  "tap AlertPopup/okButton\n"
+                  "expect AlertPopup visible\n"
+                  "expect AppExitPopup hidden\n"),
+              0);
+    EXPECT_EQ(confirmed, 1);
+    alert->CanClose(true);
+    EXPECT_EQ(Run("key back\nexpect AlertPopup hidden\nexpect AppExitPopup hidden"), 0);
+    EXPECT_EQ(confirmed, 1) << "the back key closes without the action";
+}
+
+TEST_F(AppScenarioTest, CoversLieOverMissingVideosOnlyAndAStoredOneOpensThePlayer) {
+    Store(fs::path("DownloadAssets") / "chant" / "chant_l1_u1.mp4", "video");
+    Start();
+    EXPECT_EQ(RunScript("covers.txt"), 0);
+}
+
+// A unit's pictures and word sounds are in memory only while its contents are shown.
+TEST_F(AppScenarioTest, LeavingAUnitUnloadsItsPackagesAndTheNextUnitsPicturesLoad) {
+    Start();
+    auto* pictures = Find<EbookSprites>("L1Sprites");
+    auto* words = Find<EbookAudioClips>("L1AudioClips");
+    ASSERT_TRUE(pictures && words);
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2"), 0);
+    ASSERT_TRUE(pictures->assetBundle);
+    EXPECT_TRUE(pictures->GetSprite("cat"));
+    EXPECT_TRUE(words->GetAudioClip("dog"));
+    EXPECT_EQ(Run("key back"), 0);
+    EXPECT_FALSE(pictures->assetBundle);
+    EXPECT_FALSE(words->assetBundle);
+    EXPECT_EQ(pictures->IndexedCount(), 0u);
+    EXPECT_FALSE(pictures->GetSprite("cat"));
+    EXPECT_EQ(Run("tap UnitListMenu1\nframes 2\nexpect unitText text \"Unit 2\""), 0);
+    EXPECT_TRUE(pictures->GetSprite("apple"));
+    EXPECT_TRUE(words->GetAudioClip("banana"));
+    EXPECT_FALSE(pictures->GetSprite("cat")) << "only the second unit's pictures";
+}
+
+// The real content server (nginx on loopback) serves the fixture course's videos; the app
+// trusts it by the pinned key of the server's settings file only.
+TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedKeyOnly) {
+    content_test::ContentServer server;
+    ASSERT_TRUE(server.Ready());
+    const fs::path served = kFixture / "server";
+    for (const char* video : {"sound/sound_l1_u1.mp4", "story/story_l1_u1.mp4"}) {
+        server.Serve(video, content_test::Text(content_test::ReadText(served / video)));
+    }
+    options.settingsFile = (server.CertificateFile().parent_path() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    Start();
+    EXPECT_EQ(RunScript("download_video.txt"), 0);
+    const fs::path stored = work / "data" / "DownloadAssets";
+    EXPECT_EQ(content_test::ReadText(stored / "sound" / "sound_l1_u1.mp4"),
+              content_test::ReadText(served / "sound" / "sound_l1_u1.mp4"));
+
+    CustomCertificateHandler::PUBLIC_KEY = "00" + server.Key().substr(2);
+    EXPECT_EQ(Run("tap ContentsListMenu3\n"
+                  "frames 6\n"
+                  "expect AlertPopup/alertText text \"An error occurred while downloading.\"\n"
+                  "expect ContentsListMenu3/coverImage visible\n"
+                  "screenshot alert_download_failed.png\n"
+                  "tap AlertPopup/okButton\n"
+                  "expect AlertPopup hidden\n"),
+              0);
+    EXPECT_FALSE(fs::exists(stored / "story" / "story_l1_u1.mp4"));
+}
+
+TEST_F(AppScenarioTest, PermissionAlreadyGrantedCompletesAtOnce) {
+    options.androidPermission = "granted";
+    Start();
+    EXPECT_EQ(RunScript("permission_granted.txt"), 0);
+}
+
+TEST_F(AppScenarioTest, PermissionAllowedCompletesAfterThreeTenthsOfASecond) {
+    options.androidPermission = "allow";
+    Start();
+    EXPECT_EQ(RunScript("permission_allow.txt"), 0);
+}
+
+TEST_F(AppScenarioTest, PermissionRefusedTellsTheUserAndOkQuits) {
+    for (const char* answer : {"deny", "never"}) {
+        SCOPED_TRACE(answer);
+        options.androidPermission = answer;
+        Start();
+        EXPECT_EQ(RunScript("permission_deny.txt"), 0);
+        EXPECT_TRUE(app->QuitRequested());
+        runner.reset();
+        app.reset();
+    }
+}
+
+// On the desktop no permission is asked for and the component stays as authored.
+TEST_F(AppScenarioTest, WithoutTheAndroidFlagNoPermissionCheckRuns) {
+    Start();
+    EXPECT_EQ(Run("frames 30\nexpect AndroidPermissionComponent hidden\nexpect AlertPopup hidden\n"
+                  "expect BookListPopup visible"),
+              0);
+    EXPECT_NE(Run("expect-log \">>> RequestPermission\""), 0);
+}
+
+// Start-up's scaling choice: wider than 16:9 follows the height; exactly 16:9 the width with
+// camera size 5; narrower the width with camera size 5.6 when taller than 1080, else as authored.
+TEST_F(AppScenarioTest, StartUpChoosesTheScalingAndCameraSizeByTheScreensShape) {
+    struct Case {
+        int width, height;
+        float match, cameraSize;
+    };
+    const Case cases[] = {{2560, 1080, 1, 5}, {1920, 1080, 0, 5}, {2048, 1536, 0, 5.6f}, {1024, 768, 0, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        options.width = c.width;
+        options.height = c.height;
+        Start();
+        auto* canvas = Find<engine::Canvas>("Canvas");
+        auto* camera = Find<engine::Camera>("MainCamera");
+        ASSERT_TRUE(canvas && camera);
+        EXPECT_FLOAT_EQ(canvas->scaler.matchWidthOrHeight, c.match);
+        EXPECT_FLOAT_EQ(TobaloManager::matchWidthOrHeight, c.match);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.cameraSize);
+        runner.reset();
+        app.reset();
+    }
 }
 
 }  // namespace
