@@ -14,6 +14,7 @@
 #include "app/alert_popup.h"
 #include "app/ebook_audio_clips.h"
 #include "app/ebook_sprites.h"
+#include "app/ebook_track_audio_clips.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/content_test_server.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "media/audio_player_popup.h"
 #include "menus/book_list_menu.h"
 
 namespace fs = std::filesystem;
@@ -297,6 +299,25 @@ TEST_F(AppScenarioTest, StartUpChoosesTheScalingAndCameraSizeByTheScreensShape) 
         runner.reset();
         app.reset();
     }
+}
+
+TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
+    Start();
+    EXPECT_EQ(RunScript("open_contents.txt"), 0);
+}
+
+// The book's tracks are in memory only while its audio player is shown.
+TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
+    Start();
+    EXPECT_EQ(RunScript("audio_player.txt"), 0);
+    auto* tracks = Find<EbookTrackAudioClips>("L2AudioTracks");
+    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    ASSERT_TRUE(tracks && player);
+    EXPECT_EQ(player->TrackAudioClips(), tracks);
+    ASSERT_TRUE(tracks->assetBundle);
+    EXPECT_TRUE(tracks->GetAudioClip("level2_u1_song"));
+    EXPECT_EQ(Run("key back\nexpect AudioSelectPopup visible\nexpect AudioPlayerPopup hidden"), 0);
+    EXPECT_FALSE(tracks->assetBundle);
 }
 
 }  // namespace
