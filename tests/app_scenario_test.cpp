@@ -320,4 +320,24 @@ TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
     EXPECT_FALSE(tracks->assetBundle);
 }
 
+// Restart builds every object anew: the book list again, nothing on the navigator's stacks, the
+// alerts reach the new navigator.
+TEST_F(AppScenarioTest, RestartStartsAgainOnTheBookListWithEverythingFresh) {
+    Start();
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\nexpect UnitSelectPopup visible"), 0);
+    TobaloManager::Restart();
+    EXPECT_EQ(Run("frames 2\n"
+                  "expect-log \"TobaloManager.Restart\"\n"
+                  "expect BookListPopup visible\n"
+                  "expect UnitSelectPopup hidden\n"
+                  "expect TobaloNavigator/backButton hidden\n"
+                  "key back\n"
+                  "expect AppExitPopup visible\n"
+                  "tap AppExitPopup/cancelButton\n"),
+              0);
+    TobaloManager::ON_SHOW_ALERT("Restarted", "", nullptr);
+    EXPECT_EQ(Run("frames 1\nexpect AlertPopup/alertText text \"Restarted\"\ntap AlertPopup/okButton"), 0);
+    EXPECT_EQ(RunScript("book_road.txt"), 0);
+}
+
 }  // namespace
