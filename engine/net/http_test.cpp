@@ -28,6 +28,7 @@
 
 #include "engine/net/certificate.h"
 #include "engine/net/http.h"
+#include "engine/net/local_content_server.h"
 
 namespace engine {
 namespace {
@@ -40,13 +41,6 @@ Bytes RandomBytes(size_t size, unsigned seed) {
     Bytes bytes(size);
     for (auto& byte : bytes) byte = static_cast<uint8_t>(random());
     return bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Polls as the frame loop would, until the request is done (bounded in real time).
@@ -74,82 +68,9 @@ private:
 };
 
 // nginx through serve.sh in the foreground; dies with the test process.
-class NginxServer {
+class NginxServer : public LocalContentServer {
 public:
-    NginxServer() {
-        root_ = fs::temp_directory_path() / ("tobalo_http_test_" + std::to_string(getpid()));
-        fs::create_directories(root_ / "served");
-        // A port chosen by serve.sh can be taken meanwhile by a test running in parallel: retry.
-        for (int attempt = 0; attempt < 3 && !Ready(); ++attempt) {
-            Start();
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!Ready() && waitpid(pid_, nullptr, WNOHANG) == 0 &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ~NginxServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        fs::remove_all(root_);
-    }
-
-    void Start() {
-        fs::remove(root_ / "state" / "settings.json");
-        fs::remove(root_ / "state" / "port");
-        std::string script = std::string(TOBALO_SOURCE_DIR) + "/server/serve.sh";
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, STDOUT_FILENO);
-            execl(script.c_str(), script.c_str(), "run", (root_ / "served").c_str(),
-                  (root_ / "state").c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-
-    bool Ready() {
-        std::string settings = ReadFile(root_ / "state" / "settings.json");
-        std::smatch match;
-        if (!std::regex_search(
-                settings, match,
-                std::regex(
-                    R"re("serverUrl": "(https://127\.0\.0\.1:(\d+)[^"]*)", "serverKey": "([0-9A-F]+)")re")))
-            return false;
-        url_ = match[1];
-        port_ = std::stoi(match[2]);
-        key_ = match[3];
-        return AcceptsConnections(port_);
-    }
-
-    static bool AcceptsConnections(int port) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        close(fd);
-        return ok;
-    }
-
-    void Serve(const std::string& name, const Bytes& bytes) {
-        std::ofstream(root_ / "served" / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::string AccessLog() const { return ReadFile(root_ / "state" / "access.log"); }
-    const std::string& Url() const { return url_; }  // ends with "/00_eltapp/Quillory/"
-    const std::string& Key() const { return key_; }
-
-private:
-    fs::path root_;
-    pid_t pid_ = -1;
-    std::string url_;
-    std::string key_;
-    int port_ = 0;
+    NginxServer() : LocalContentServer("tobalo_http_test") {}
 };
 
 // A listening socket on a free loopback port.
