@@ -3,7 +3,7 @@
 # (our time / the peer's; lower is better). Usage: bench/run.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=${1:-$root/build-bench}  # its own tree: a Release build beside the tests' one
 "$root/scripts/install-deps.sh"
 BUILD_TYPE=Release "$root/scripts/build.sh" "$build"
 for bench in frame_bench unzip_bench download_bench; do
