@@ -3,6 +3,7 @@
 // scripts expect, what a script cannot see (the app quitting, the libraries' packages, files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/alert_popup.h"
+#include "app/audio_source_node.h"
 #include "app/ebook_audio_clips.h"
 #include "app/ebook_sprites.h"
 #include "app/ebook_track_audio_clips.h"
@@ -21,12 +23,14 @@
 #include "content/custom_certificate_handler.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/logger.h"
 #include "engine/core/node.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "media/audio_player_popup.h"
 #include "menus/book_list_menu.h"
+#include "menus/contents_list_menu.h"
 
 namespace fs = std::filesystem;
 
@@ -99,9 +103,22 @@ protected:
     std::unique_ptr<engine::ScriptRunner> runner;  // after app: ends first
 };
 
-TEST_F(AppScenarioTest, BookToContentsAndBackByButtonAndKey) {
+TEST_F(AppScenarioTest, BookToContentsAndBackByButtonAndKeyWithAClickForEveryStep) {
+    std::vector<std::string> missingSounds;
+    const int sink = engine::Logger::AddSink([&missingSounds](engine::LogLevel, std::string_view line) {
+        if (line.find("AudioClip is NULL") != std::string_view::npos) missingSounds.emplace_back(line);
+    });
     Start();
     EXPECT_EQ(RunScript("book_road.txt"), 0);
+    engine::Logger::RemoveSink(sink);
+    EXPECT_TRUE(missingSounds.empty()) << missingSounds.front();
+    int clickChannels = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto* effect = Find<AudioSourceNode>("AudioSourceNode" + std::to_string(i));
+        if (effect && effect->channel.Clip() && effect->channel.Clip()->Name() == "normal_click")
+            ++clickChannels;
+    }
+    EXPECT_EQ(clickChannels, 4) << "the clicks take the effect channels in turn";
 }
 
 TEST_F(AppScenarioTest, HomeWithThreeScreensOpenLeavesOnlyTheBookList) {
@@ -242,6 +259,21 @@ TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedK
                   "expect AlertPopup hidden\n"),
               0);
     EXPECT_FALSE(fs::exists(stored / "story" / "story_l1_u1.mp4"));
+
+    // Left covered, the entry downloads on the next tap; a second tap while it runs adds nothing.
+    CustomCertificateHandler::PUBLIC_KEY = server.Key();
+    auto* manager = Find<TobaloManager>("TobaloManager");
+    auto* story = Find<ContentsListMenu>("ContentsListMenu3");
+    ASSERT_TRUE(manager && story);
+    manager->OpenContents(story);
+    manager->OpenContents(story);
+    EXPECT_EQ(Run("frames 6\nexpect ContentsListMenu3/coverImage hidden\nexpect AlertPopup hidden"), 0);
+    const auto requests = server.Requests();
+    EXPECT_EQ(std::count_if(
+                  requests.begin(), requests.end(),
+                  [](const std::string& line) { return line.find("story_l1_u1.mp4") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(fs::exists(stored / "story" / "story_l1_u1.mp4"));
 }
 
 TEST_F(AppScenarioTest, PermissionAlreadyGrantedCompletesAtOnce) {
