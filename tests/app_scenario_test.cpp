@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,12 +20,12 @@
 #include "app/ebook_track_audio_clips.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
-#include "content/content_test_server.h"
 #include "content/custom_certificate_handler.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
+#include "engine/net/local_content_server.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
@@ -45,6 +46,11 @@ engine::Node* FindNamed(engine::Node& node, std::string_view name) {
         if (engine::Node* found = FindNamed(*child, name)) return found;
     }
     return nullptr;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class AppScenarioTest : public ::testing::Test {
@@ -235,19 +241,19 @@ TEST_F(AppScenarioTest, LeavingAUnitUnloadsItsPackagesAndTheNextUnitsPicturesLoa
 // The real content server (nginx on loopback) serves the fixture course's videos; the app
 // trusts it by the pinned key of the server's settings file only.
 TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedKeyOnly) {
-    content_test::ContentServer server;
+    engine::LocalContentServer server("tobalo_app_scenario");
     ASSERT_TRUE(server.Ready());
     const fs::path served = kFixture / "server";
     for (const char* video : {"sound/sound_l1_u1.mp4", "story/story_l1_u1.mp4"}) {
-        server.Serve(video, content_test::Text(content_test::ReadText(served / video)));
+        server.Serve(video, ReadBytes(served / video));
     }
-    options.settingsFile = (server.CertificateFile().parent_path() / "settings.json").string();
+    options.settingsFile = (server.State() / "settings.json").string();
     ASSERT_EQ(engine::ApplySettingsFile(options), "");
     Start();
     EXPECT_EQ(RunScript("download_video.txt"), 0);
     const fs::path stored = work / "data" / "DownloadAssets";
-    EXPECT_EQ(content_test::ReadText(stored / "sound" / "sound_l1_u1.mp4"),
-              content_test::ReadText(served / "sound" / "sound_l1_u1.mp4"));
+    EXPECT_EQ(ReadBytes(stored / "sound" / "sound_l1_u1.mp4"),
+              ReadBytes(served / "sound" / "sound_l1_u1.mp4"));
 
     CustomCertificateHandler::PUBLIC_KEY = "00" + server.Key().substr(2);
     EXPECT_EQ(Run("tap ContentsListMenu3\n"
