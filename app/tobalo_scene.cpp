@@ -58,6 +58,16 @@ std::vector<std::string> TrackNames(BookType book) {
     return names;
 }
 
+// Without them every download fails; say why once at start rather than only in each alert.
+void WarnAboutMissingServerSettings(const engine::Options& options) {
+    if (options.serverUrl.empty())
+        engine::Logger::Error(
+            "No content server address (--settings or --server-url): videos cannot be downloaded");
+    if (options.serverKey.empty())
+        engine::Logger::Error(
+            "No pinned server key (--settings or --server-key): the content server is not trusted");
+}
+
 // Screens start hidden; the book list, the first screen, shows.
 template <class Screen>
 Screen* Hidden(Screen* screen) {
@@ -103,6 +113,7 @@ struct TobaloSceneBuilder {
         m.soundManager = TobaloSoundManagerLayout::Build(managers);
         m.assetManager = managers->AddChild<TobaloAssetManager>("TobaloAssetManager");
         m.assetManager->serverUrl = options.serverUrl;
+        WarnAboutMissingServerSettings(options);
         m.downloadManager = managers->AddChild<TobaloDownloadManager>("TobaloDownloadManager");
         m.permissionComponent =
             Hidden(managers->AddChild<AndroidPermissionComponent>("AndroidPermissionComponent"));
