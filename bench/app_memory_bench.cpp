@@ -1,0 +1,89 @@
+// Memory of the app on the course, headless: resident set size and heap in use on the book list
+// after a round trip into L1 unit 1, in each unit's contents, and back on the book list after
+// round trips into all ten units of L1; the difference between the two book-list figures (the
+// goal is within 5 %, since a unit's pictures and sounds are released when it is left) and the
+// peak resident set. Figures only; nothing is asserted.
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench/app_bench_session.h"
+#include "bench/app_bench_walk.h"
+
+namespace bench {
+namespace {
+
+constexpr double kGoalPercent = 5;
+
+struct Memory {
+    double residentMb = 0;
+    double peakResidentMb = 0;
+    double heapInUseMb = 0;
+};
+
+// A "Name:   1234 kB" line of /proc/self/status, in MB.
+double StatusMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+Memory Measure() {
+    return {StatusMb("VmRSS"), StatusMb("VmHWM"), static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
+}
+
+void Print(const std::string& label, const Memory& memory) {
+    std::printf("app-memory: %-40s resident %7.1f MB, heap in use %7.1f MB\n", (label + ":").c_str(),
+                memory.residentMb, memory.heapInUseMb);
+}
+
+bool RunAll(AppBenchSession& session, const std::vector<WalkStep>& steps) {
+    for (const WalkStep& step : steps) {
+        if (!session.Run(step.commands, step.label)) return false;
+    }
+    return true;
+}
+
+double PercentMore(double after, double before) {
+    return before > 0 ? (after - before) / before * 100 : 0;
+}
+
+int Main(int argc, char** argv) {
+    const char* resources = ResourcesArgument(argc, argv);
+    if (!resources) return 2;
+    AppBenchSession session(resources);
+    if (!session.Started()) return 1;
+    if (!session.Run("frames 1\nexpect BookListPopup visible\n", "start")) return 1;
+    Print("book list at start", Measure());
+
+    Memory afterFirst;
+    for (int unit = 0; unit < kUnitsOfL1; ++unit) {
+        if (!RunAll(session, WalkIntoUnit(unit))) return 1;
+        Print("in the contents of L1 unit " + std::to_string(unit + 1), Measure());
+        if (!RunAll(session, WalkBackToBookList())) return 1;
+        if (unit == 0) {
+            afterFirst = Measure();
+            Print("book list after unit 1", afterFirst);
+        }
+    }
+    const Memory afterAll = Measure();
+    Print("book list after units 1 to 10", afterAll);
+    std::printf(
+        "app-memory: after ten units against after one: resident %+.1f %%, heap in use %+.1f %% (goal "
+        "within %.0f %%)\n",
+        PercentMore(afterAll.residentMb, afterFirst.residentMb),
+        PercentMore(afterAll.heapInUseMb, afterFirst.heapInUseMb), kGoalPercent);
+    std::printf("app-memory: peak resident %.1f MB\n", afterAll.peakResidentMb);
+    return 0;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    return bench::Main(argc, argv);
+}
