@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -60,9 +59,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" / name;
+        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" /
+               (std::string(info->test_suite_name()) + "." + info->name());
         fs::remove_all(work);
         fs::create_directories(work);
         fs::current_path(work);
