@@ -10,7 +10,7 @@ packages=(
   libzip-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libsndfile1-dev libbox2d-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   flite espeak-ng sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
-  nginx xvfb xauth unzip zip curl
+  nginx xvfb xauth unzip zip curl clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
