@@ -45,6 +45,14 @@ Library* OfBook(const std::array<Library*, 4>& libraries, BookType book) {
     return index < libraries.size() ? libraries[index] : nullptr;
 }
 
+// What every game is opened with: its record (the empty record when the file is missing), the
+// book's pictures and the sound manager.
+template <class Game, class Record>
+void OpenWith(Game* game, std::optional<Record> record, EbookSprites* pictures, TobaloSoundManager* sounds) {
+    game->SetData(record ? *record : Record{}, pictures);
+    game->SetSoundManager(sounds);
+}
+
 }  // namespace
 
 bool TobaloManager::LoadCurrentBookData(BookType book) {
@@ -217,44 +225,30 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
     EbookSprites* pictures = GetCurrentBookSprites();
     switch (type) {
         case GameType::GAME01:
-            game01Main->SetData(
-                dataManager->LoadWordGame01Data(data).value_or(WordGameData::WordGame01Data{}), pictures);
+            OpenWith(game01Main, dataManager->LoadWordGame01Data(data), pictures, soundManager);
             game01Main->mainCamera = mainCamera;
             game01Main->SetBookType(currentBookType);
-            game01Main->SetSoundManager(soundManager);
             break;
         case GameType::GAME02:
-            game08Main->SetData(
-                dataManager->LoadWordGame02Data(data).value_or(WordGameData::WordGame02Data{}), pictures);
-            game08Main->SetSoundManager(soundManager);
+            OpenWith(game08Main, dataManager->LoadWordGame02Data(data), pictures, soundManager);
             break;
         case GameType::GAME03:
-            game03Main->SetData(
-                dataManager->LoadWordGame03Data(data).value_or(WordGameData::WordGame03Data{}), pictures);
-            game03Main->SetSoundManager(soundManager);
+            OpenWith(game03Main, dataManager->LoadWordGame03Data(data), pictures, soundManager);
             break;
         case GameType::GAME04:
-            game04Main->SetData(
-                dataManager->LoadWordGame04Data(data).value_or(WordGameData::WordGame04Data{}), pictures);
+            OpenWith(game04Main, dataManager->LoadWordGame04Data(data), pictures, soundManager);
             game04Main->mainCanvas = mainCanvas;
-            game04Main->SetSoundManager(soundManager);
             break;
         case GameType::GAME05:
-            game05Main->SetData(
-                dataManager->LoadWordGame05Data(data).value_or(WordGameData::WordGame05Data{}), pictures);
+            OpenWith(game05Main, dataManager->LoadWordGame05Data(data), pictures, soundManager);
             game05Main->mainCanvas = mainCanvas;
-            game05Main->SetSoundManager(soundManager);
             break;
         case GameType::GAME06:
-            game06Main->SetData(
-                dataManager->LoadWordGame06Data(data).value_or(WordGameData::WordGame06Data{}), pictures);
-            game06Main->SetSoundManager(soundManager);
+            OpenWith(game06Main, dataManager->LoadWordGame06Data(data), pictures, soundManager);
             break;
         case GameType::GAME07:
-            game07Main->SetData(
-                dataManager->LoadWordGame07Data(data).value_or(WordGameData::WordGame07Data{}), pictures);
+            OpenWith(game07Main, dataManager->LoadWordGame07Data(data), pictures, soundManager);
             game07Main->SetBookType(currentBookType);
-            game07Main->SetSoundManager(soundManager);
             break;
     }
     UIPopup* game = gamePopups[static_cast<size_t>(currentGameIndex)];
