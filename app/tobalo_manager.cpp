@@ -60,44 +60,45 @@ void TobaloManager::ChooseScaling() {
     }
 }
 
+// Wires every screen and manager, in this order.
 void TobaloManager::Initialize() {
-    // W1
+    // Book list.
     bookListPopup->ON_PLAY_EFFECT_SOUND = [this](const auto& name) { PlayEffectSound(name); };
     bookListPopup->GO_TO_UNIT_SELECT = [this](BookType book) { ShowAudioSelectPopup(book); };
     bookListPopup->ON_DOWNLOAD_BOOK = [this](BookListMenu* menu) { DownloadSelectBook(menu); };
     bookListPopup->ON_DELETE_BOOK_DATA = [this](BookListMenu* menu) { OnDeleteBookData(menu); };
     bookListPopup->Initialize();
     bookListPopup->downloadManager = downloadManager;
-    // W2
+    // Audio-or-units choice.
     audioSelectPopup->GO_TO_UNIT_SELECT = [this](BookType book) { ShowUnitSelectPopup(book); };
     audioSelectPopup->GO_TO_AUDIO_PLAYER = [this](BookType book) { ShowAudioPlayerPopup(book); };
     audioSelectPopup->Initialize();
-    // W3
+    // Units.
     unitSelectPopup->GO_TO_SELECCT_CONTENTS = [this](int unitIndex) { ShowContentsSelectPopup(unitIndex); };
     unitSelectPopup->Initialize();
-    // W4
+    // Contents.
     contentsSelectPopup->OPEN_CONTENTS = [this](ContentsListMenu* entry) { OpenContents(entry); };
     contentsSelectPopup->CHECK_CONTENTS_LIST_MENU = [this](ContentsListMenu* entry) {
         CheckContentsListMenu(entry);
     };
     contentsSelectPopup->Initialize();
-    // W5
+    // Asset manager.
     assetManager->error.clear();
     assetManager->ON_DOWNLOADING = [this](float progress) { OnDownloadingAssetBundle(progress); };
     assetManager->navigator = navigator;
-    // W6
+    // Course records.
     dataManager.emplace();
     dataManager->Initialize(assetManager);
-    // W7
+    // Book download.
     downloadManager->Initialize(assetManager);
-    // W8
+    // Sounds: music and effects are the built-in ones.
     soundManager->Initialize();
     soundManager->SetBgAudioClips(gameAudioClips);
     soundManager->SetEffectAudioClips(gameAudioClips);
-    // W9
+    // Navigator.
     navigator->ON_PLAY_EFFECT_SOUND = [this](std::string_view name) { PlayEffectSound(name); };
     navigator->Initialize();
-    // W10
+    // The alerts, reached from everywhere through the statics.
     TobaloNavigator* alerts = navigator;
     ON_SHOW_ALERT = [alerts](std::string_view alert, std::string_view error, engine::Callback<> close) {
         alerts->ShowAlert(alert, error, std::move(close));
@@ -106,7 +107,7 @@ void TobaloManager::Initialize() {
                                       engine::Callback<> confirm, engine::Callback<> cancel) {
         alerts->ShowDownloadAlert(alert, addString, std::move(confirm), std::move(cancel));
     };
-    // W11
+    // The flash cards' sounds, and the index of the built-in sounds.
     flashCardPopup->SetSoundManager(soundManager);
     gameAudioClips->MakeAudioClipDictionary();
 }
