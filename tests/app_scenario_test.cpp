@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,12 +21,14 @@
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
+#include "content/tobalo_download_manager.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
 #include "engine/net/local_content_server.h"
 #include "engine/platform/application.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "media/audio_player_popup.h"
@@ -374,6 +377,47 @@ TEST_F(AppScenarioTest, RestartStartsAgainOnTheBookListWithEverythingFresh) {
     TobaloManager::ON_SHOW_ALERT("Restarted", "", nullptr);
     EXPECT_EQ(Run("frames 1\nexpect AlertPopup/alertText text \"Restarted\"\ntap AlertPopup/okButton"), 0);
     EXPECT_EQ(RunScript("book_road.txt"), 0);
+}
+
+// A whole book through the controller from nginx: the question, OK, the content data and the
+// book's four archives unpacked; the back key meanwhile asks to quit and the download goes on.
+// Afterwards the book's videos are stored, so its units show them uncovered.
+TEST_F(AppScenarioTest, BookDownloadGoesOnBehindTheExitQuestionAndUncoversTheBooksVideos) {
+    engine::LocalContentServer server("tobalo_app_book_download");
+    const fs::path served = kFixture / "server";
+    for (const char* archive : {"contents_data.zip", "android/level2/level2.zip", "sound_l2_video.zip",
+                                "chant_l2_video.zip", "story_l2_video.zip"}) {
+        server.Serve(archive, ReadBytes(served / archive));
+    }
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    Start();
+    auto* manager = Find<TobaloManager>("TobaloManager");
+    auto* downloads = Find<TobaloDownloadManager>("TobaloDownloadManager");
+    ASSERT_TRUE(manager && downloads);
+    manager->DownloadSelectBook(Find<BookListMenu>("BookListMenu1"));
+    EXPECT_EQ(Run("frames 1\n"
+                  "tap DownloadAlertPopup/okButton\n"
+                  "key back\n"
+                  "expect AppExitPopup visible\n"
+                  "tap AppExitPopup/cancelButton\n"),
+              0);
+    EXPECT_TRUE(downloads->IsDownloading());
+    // Unpacking runs on its own worker in real time: step frames until the book is in.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (downloads->IsDownloading() && std::chrono::steady_clock::now() < deadline) app->RunFrame();
+    ASSERT_FALSE(downloads->IsDownloading());
+    EXPECT_EQ(Run("frames 2\nexpect AlertPopup hidden\nexpect BookListPopup visible"), 0);
+    EXPECT_TRUE(fs::exists(work / "data" / "DownloadAssets" / "sound" / "sound_l2_u1.mp4"));
+    EXPECT_EQ(engine::KeyValueStore::Shared().Get("sound_l2_video.zip"), 1);
+    EXPECT_EQ(Run("tap BookListMenu1\n"
+                  "tap contentsButton\n"
+                  "tap UnitListMenu0\n"
+                  "frames 2\n"
+                  "expect ContentsListMenu1/coverImage hidden\n"
+                  "expect ContentsListMenu2/coverImage hidden\n"
+                  "expect ContentsListMenu3/coverImage hidden\n"),
+              0);
 }
 
 }  // namespace
