@@ -1,8 +1,8 @@
 // Frame cost of the app on the course, headless at 1920 x 1080: book list -> audio-or-units ->
 // units -> contents of L1 unit 1 and back by the back key, with frames at rest on the book list
 // and on the contents. For each step: main-thread CPU per frame for the update and for the draw
-// (median, 95th percentile, max), and the whole process's CPU per frame, which adds the package
-// loads running beside the frame loop. Figures only; nothing is asserted.
+// (median, 95th percentile, max), their mean, and the whole process's CPU per frame, which adds
+// the package loads running beside the frame loop. Figures only; nothing is asserted.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -39,14 +39,17 @@ std::string Describe(const Spread& spread) {
 
 void Print(const std::string& label, const std::vector<FrameCost>& frames, double processCpuMs) {
     std::vector<double> update, draw;
+    double totalMs = 0;
     for (const FrameCost& frame : frames) {
         update.push_back(frame.updateMs);
         draw.push_back(frame.drawMs);
+        totalMs += frame.updateMs + frame.drawMs;
     }
-    const double perFrame = frames.empty() ? 0 : processCpuMs / static_cast<double>(frames.size());
-    std::printf("app-frame: %-36s %4zu frames; ms/frame update %s; draw %s; process CPU %.3f\n",
-                (label + ":").c_str(), frames.size(), Describe(SpreadOf(update)).c_str(),
-                Describe(SpreadOf(draw)).c_str(), perFrame);
+    const double count = std::max<double>(1, static_cast<double>(frames.size()));
+    std::printf(
+        "app-frame: %-36s %4zu frames; ms/frame update %s; draw %s; mean frame %.3f, process CPU %.3f\n",
+        (label + ":").c_str(), frames.size(), Describe(SpreadOf(update)).c_str(),
+        Describe(SpreadOf(draw)).c_str(), totalMs / count, processCpuMs / count);
 }
 
 int Main(int argc, char** argv) {

@@ -11,3 +11,4 @@ for bench in frame_bench unzip_bench download_bench; do
 done
 "$build/engine_ui_bench"
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
+BUILD_DIR="$build" "$root/bench/app_bench.sh"
