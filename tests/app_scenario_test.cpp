@@ -307,6 +307,21 @@ TEST_F(AppScenarioTest, PermissionRefusedTellsTheUserAndOkQuits) {
     }
 }
 
+// The refusal's alert closed with the back key: the app goes on, the walk stays where it was.
+TEST_F(AppScenarioTest, PermissionRefusalClosedByTheBackKeyLeavesTheAppRunning) {
+    options.androidPermission = "deny";
+    Start();
+    EXPECT_EQ(Run("frames 1\n"
+                  "expect AlertPopup visible\n"
+                  "key back\n"
+                  "expect AlertPopup hidden\n"
+                  "expect AndroidPermissionComponent visible\n"
+                  "tap BookListMenu0\n"
+                  "expect AudioSelectPopup visible\n"),
+              0);
+    EXPECT_FALSE(app->QuitRequested());
+}
+
 // On the desktop no permission is asked for and the component stays as authored.
 TEST_F(AppScenarioTest, WithoutTheAndroidFlagNoPermissionCheckRuns) {
     Start();
