@@ -24,13 +24,13 @@ private:
     ~LoadQueue();  // jobs not yet started are dropped
     void Run();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
     struct Job {
         std::function<void()> work;
         BackgroundJob inFlight;
     };
 
+    std::mutex mutex_;
+    std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
     std::thread thread_;
