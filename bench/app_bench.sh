@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The app itself on the whole course (built, incrementally, into BUILD_DIR/bench-course): start-up
-# to the first drawn book list headless and in a window under Xvfb (median of RUNS), frame cost
-# while walking book -> contents and back, memory after one and after ten units of L1. Each
-# figure is a line starting "app-startup:", "app-frame:" or "app-memory:".
+# to the first drawn book list (median of RUNS) and the frame cost while walking book -> contents
+# and back, each headless and in a window under Xvfb; memory after one and after ten units of L1,
+# headless. Each figure is a line starting "app-startup:", "app-frame:" or "app-memory:".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -15,11 +15,14 @@ if ! "$root/course/build.sh" "$course" --tool "$build/course/course_tool" >"$cou
 fi
 tail -1 "$course.log"
 resources=$course/resources
+in_window() { xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; }
+# The script runner's "N commands passed" after each step is progress, not a figure.
+figures() { grep -v ' commands passed$'; }
+
 echo "app-bench: machine load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
 "$build/bench/app_startup_bench" --runs "$runs" "$build/tobalo" "$resources"
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-    "$build/bench/app_startup_bench" --window --runs "$runs" "$build/tobalo" "$resources"
-# The script runner's "N commands passed" after each step is progress, not a figure.
-"$build/bench/app_frame_bench" "$resources" | grep -v ' commands passed$'
-"$build/bench/app_memory_bench" "$resources" | grep -v ' commands passed$'
+in_window "$build/bench/app_startup_bench" --window --runs "$runs" "$build/tobalo" "$resources"
+"$build/bench/app_frame_bench" "$resources" | figures
+in_window "$build/bench/app_frame_bench" --window "$resources" | figures
+"$build/bench/app_memory_bench" "$resources" | figures
 echo "app-bench: machine load $(cut -d' ' -f1-3 /proc/loadavg) after the app benchmarks"

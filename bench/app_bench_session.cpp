@@ -8,22 +8,20 @@
 namespace bench {
 namespace {
 
-engine::Options HeadlessOptions(const std::string& resources, const std::string& data) {
+engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
     engine::Options options;
-    options.headless = true;
+    options.headless = !setup.window;
     options.width = 1920;
     options.height = 1080;
-    options.resourcesDir = resources;
+    options.resourcesDir = setup.resources;
     options.dataDir = data;
     return options;
 }
 
 }  // namespace
 
-AppBenchSession::AppBenchSession(const std::string& resources)
-    : data_("tobalo_app_bench"),
-      app_(HeadlessOptions(resources, (data_.Path() / "data").string())),
-      runner_(app_) {
+AppBenchSession::AppBenchSession(const SessionSetup& setup)
+    : data_("tobalo_app_bench"), app_(AppOptions(setup, (data_.Path() / "data").string())), runner_(app_) {
     started_ = app_.Start(BuildTobaloScene);
 }
 
@@ -36,11 +34,24 @@ bool AppBenchSession::Run(std::string_view commands, const std::string& label) {
     return runner_.Run(*parsed.script) == 0;
 }
 
-const char* ResourcesArgument(int argc, char** argv) {
-    if (argc == 2) return argv[1];
-    std::fprintf(stderr, "usage: %s COURSE_RESOURCES_DIR (course/build.sh OUT builds OUT/resources)\n",
+std::optional<SessionSetup> SessionArguments(int argc, char** argv) {
+    SessionSetup setup;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--window") {
+            setup.window = true;
+        } else if (setup.resources.empty() && !arg.starts_with("-")) {
+            setup.resources = arg;
+        } else {
+            setup.resources.clear();
+            break;
+        }
+    }
+    if (!setup.resources.empty()) return setup;
+    std::fprintf(stderr,
+                 "usage: %s [--window] COURSE_RESOURCES_DIR (course/build.sh OUT builds OUT/resources)\n",
                  argc > 0 ? argv[0] : "bench");
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace bench

@@ -1,7 +1,9 @@
-// The app's own scene, headless on the virtual clock, driven by automation script text: what the
-// frame-cost and memory benchmarks walk through. Data goes to a fresh folder, removed afterwards.
+// The app's own scene at 1920 x 1080, headless on the virtual clock or in a window on the display
+// in DISPLAY, driven by automation script text: what the frame-cost and memory benchmarks walk
+// through. Data goes to a fresh folder, removed afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,14 @@
 
 namespace bench {
 
+struct SessionSetup {
+    std::string resources;  // a built course's resources folder
+    bool window = false;
+};
+
 class AppBenchSession {
 public:
-    // `resources`: a built course's resources folder.
-    explicit AppBenchSession(const std::string& resources);
+    explicit AppBenchSession(const SessionSetup& setup);
     AppBenchSession(const AppBenchSession&) = delete;
     AppBenchSession& operator=(const AppBenchSession&) = delete;
 
@@ -30,7 +36,7 @@ private:
     bool started_ = false;
 };
 
-// The resources folder given as the program's only argument; null (usage printed) otherwise.
-const char* ResourcesArgument(int argc, char** argv);
+// From the program's arguments `[--window] COURSE_RESOURCES_DIR`; nothing (usage printed) otherwise.
+std::optional<SessionSetup> SessionArguments(int argc, char** argv);
 
 }  // namespace bench

@@ -1,11 +1,12 @@
-// Frame cost of the app on the course, headless at 1920 x 1080: book list -> audio-or-units ->
-// units -> contents of L1 unit 1 and back by the back key, with frames at rest on the book list
-// and on the contents. For each step: main-thread CPU per frame for the update and for the draw
-// (median, 95th percentile, max), their mean, and the whole process's CPU per frame, which adds
-// the package loads running beside the frame loop. Figures only; nothing is asserted.
+// Frame cost of the app on the course at 1920 x 1080, headless or (--window) in a window: book
+// list -> audio-or-units -> units -> contents of L1 unit 1 and back by the back key, with frames at
+// rest on the book list and on the contents. For each step: main-thread CPU per frame for the
+// update and for the draw (median, 95th percentile, max), and the means per frame of the main
+// thread's CPU, the whole process's CPU and the wall time. Figures only; nothing is asserted.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -37,27 +38,49 @@ std::string Describe(const Spread& spread) {
     return fmt::format("median {:.3f} p95 {:.3f} max {:.3f}", spread.median, spread.p95, spread.max);
 }
 
-void Print(const std::string& label, const std::vector<FrameCost>& frames, double processCpuMs) {
+// A step's whole-process figures: CPU of every thread (package loads, a GL driver's own threads)
+// and wall time, which adds waits (the window's presentation).
+struct StepTotals {
+    double processCpuMs = 0;
+    double wallMs = 0;
+
+    StepTotals& operator+=(const StepTotals& other) {
+        processCpuMs += other.processCpuMs;
+        wallMs += other.wallMs;
+        return *this;
+    }
+};
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Print(const char* mode, const std::string& label, const std::vector<FrameCost>& frames,
+           const StepTotals& totals) {
     std::vector<double> update, draw;
-    double totalMs = 0;
+    double mainThreadMs = 0;
     for (const FrameCost& frame : frames) {
         update.push_back(frame.updateMs);
         draw.push_back(frame.drawMs);
-        totalMs += frame.updateMs + frame.drawMs;
+        mainThreadMs += frame.updateMs + frame.drawMs;
     }
     const double count = std::max<double>(1, static_cast<double>(frames.size()));
     std::printf(
-        "app-frame: %-36s %4zu frames; ms/frame update %s; draw %s; mean frame %.3f, process CPU %.3f\n",
-        (label + ":").c_str(), frames.size(), Describe(SpreadOf(update)).c_str(),
-        Describe(SpreadOf(draw)).c_str(), totalMs / count, processCpuMs / count);
+        "app-frame: %s: %-32s %4zu frames; ms/frame update %s; draw %s; means: main thread %.3f, "
+        "process CPU %.3f, wall %.3f\n",
+        mode, (label + ":").c_str(), frames.size(), Describe(SpreadOf(update)).c_str(),
+        Describe(SpreadOf(draw)).c_str(), mainThreadMs / count, totals.processCpuMs / count,
+        totals.wallMs / count);
 }
 
 int Main(int argc, char** argv) {
-    const char* resources = ResourcesArgument(argc, argv);
-    if (!resources) return 2;
-    AppBenchSession session(resources);
+    const std::optional<SessionSetup> setup = SessionArguments(argc, argv);
+    if (!setup) return 2;
+    AppBenchSession session(*setup);
     if (!session.Started()) return 1;
     AppFrameClock clock(session.App());
+    const char* mode = setup->window ? "window" : "headless";
 
     std::vector<WalkStep> steps = {{"book list at rest", kAtRest}};
     for (WalkStep& step : WalkIntoUnit(0)) steps.push_back(std::move(step));
@@ -65,17 +88,17 @@ int Main(int argc, char** argv) {
     for (WalkStep& step : WalkBackToBookList()) steps.push_back(std::move(step));
 
     std::vector<FrameCost> walk;
-    double walkCpuMs = 0;
+    StepTotals walkTotals;
     for (const WalkStep& step : steps) {
-        const double cpuBefore = ProcessCpuMs();
+        const StepTotals before{ProcessCpuMs(), WallMs()};
         if (!session.Run(step.commands, step.label)) return 1;
-        const double cpuMs = ProcessCpuMs() - cpuBefore;
+        const StepTotals totals{ProcessCpuMs() - before.processCpuMs, WallMs() - before.wallMs};
         std::vector<FrameCost> frames = clock.Take();
-        Print(step.label, frames, cpuMs);
+        Print(mode, step.label, frames, totals);
         walk.insert(walk.end(), frames.begin(), frames.end());
-        walkCpuMs += cpuMs;
+        walkTotals += totals;
     }
-    Print("whole walk", walk, walkCpuMs);
+    Print(mode, "whole walk", walk, walkTotals);
     return 0;
 }
 

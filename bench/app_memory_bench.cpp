@@ -1,8 +1,8 @@
-// Memory of the app on the course, headless: resident set size and heap in use on the book list
-// after a round trip into L1 unit 1, in each unit's contents, and back on the book list after
-// round trips into all ten units of L1; the difference between the two book-list figures (the
-// goal is within 5 %, since a unit's pictures and sounds are released when it is left) and the
-// peak resident set. Figures only; nothing is asserted.
+// Memory of the app on the course at 1920 x 1080, headless or (--window) in a window: resident
+// set size and heap in use on the book list after a round trip into L1 unit 1, in each unit's
+// contents, and back on the book list after round trips into all ten units of L1; the difference
+// between the two book-list figures (the goal is within 5 %: a unit's pictures and sounds are
+// released when it is left) and the peak resident set. Figures only; nothing is asserted.
 #include <malloc.h>
 
 #include <cstdio>
@@ -36,9 +36,9 @@ Memory Measure() {
     return {StatusMb("VmRSS"), StatusMb("VmHWM"), static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
 }
 
-void Print(const std::string& label, const Memory& memory) {
-    std::printf("app-memory: %-40s resident %7.1f MB, heap in use %7.1f MB\n", (label + ":").c_str(),
-                memory.residentMb, memory.heapInUseMb);
+void Print(const char* mode, const std::string& label, const Memory& memory) {
+    std::printf("app-memory: %s: %-40s resident %7.1f MB, heap in use %7.1f MB\n", mode,
+                (label + ":").c_str(), memory.residentMb, memory.heapInUseMb);
 }
 
 bool RunAll(AppBenchSession& session, const std::vector<WalkStep>& steps) {
@@ -53,31 +53,32 @@ double PercentMore(double after, double before) {
 }
 
 int Main(int argc, char** argv) {
-    const char* resources = ResourcesArgument(argc, argv);
-    if (!resources) return 2;
-    AppBenchSession session(resources);
+    const std::optional<SessionSetup> setup = SessionArguments(argc, argv);
+    if (!setup) return 2;
+    AppBenchSession session(*setup);
     if (!session.Started()) return 1;
+    const char* mode = setup->window ? "window" : "headless";
     if (!session.Run("frames 1\nexpect BookListPopup visible\n", "start")) return 1;
-    Print("book list at start", Measure());
+    Print(mode, "book list at start", Measure());
 
     Memory afterFirst;
     for (int unit = 0; unit < kUnitsOfL1; ++unit) {
         if (!RunAll(session, WalkIntoUnit(unit))) return 1;
-        Print("in the contents of L1 unit " + std::to_string(unit + 1), Measure());
+        Print(mode, "in the contents of L1 unit " + std::to_string(unit + 1), Measure());
         if (!RunAll(session, WalkBackToBookList())) return 1;
         if (unit == 0) {
             afterFirst = Measure();
-            Print("book list after unit 1", afterFirst);
+            Print(mode, "book list after unit 1", afterFirst);
         }
     }
     const Memory afterAll = Measure();
-    Print("book list after units 1 to 10", afterAll);
+    Print(mode, "book list after units 1 to 10", afterAll);
     std::printf(
         "app-memory: after ten units against after one: resident %+.1f %%, heap in use %+.1f %% (goal "
         "within %.0f %%)\n",
         PercentMore(afterAll.residentMb, afterFirst.residentMb),
         PercentMore(afterAll.heapInUseMb, afterFirst.heapInUseMb), kGoalPercent);
-    std::printf("app-memory: peak resident %.1f MB\n", afterAll.peakResidentMb);
+    std::printf("app-memory: %s: peak resident %.1f MB\n", mode, afterAll.peakResidentMb);
     return 0;
 }
 

@@ -152,7 +152,7 @@ void PrintFigures(const Setup& setup, const std::vector<Run>& runs) {
         exit.push_back(run.exitMs);
         cpu.push_back(run.cpuMs);
     }
-    const char* mode = setup.window ? "window (Xvfb)" : "headless";
+    const char* mode = setup.window ? "window" : "headless";
     std::printf(
         "app-startup: %s: process start to the first drawn book list: median %.1f ms (min %.1f, max "
         "%.1f, %zu runs)\n",
