@@ -13,9 +13,11 @@ struct Jobs {
     int inFlight = 0;
 };
 
+// Never destroyed: the load queue and the network client end their jobs in their own static
+// destructors, which may run after this one would have.
 Jobs& TheJobs() {
-    static Jobs jobs;
-    return jobs;
+    static Jobs* jobs = new Jobs;
+    return *jobs;
 }
 
 void Begin() {
