@@ -435,4 +435,27 @@ TEST_F(AppScenarioTest, BookDownloadGoesOnBehindTheExitQuestionAndUncoversTheBoo
               0);
 }
 
+// A book whose settings record is missing or broken cannot be opened: its tap changes nothing,
+// and the other books still open.
+TEST_F(AppScenarioTest, ABookWithoutAReadableSettingsRecordOpensNothing) {
+    const fs::path resources = work / "resources";
+    fs::copy(kFixture / "resources", resources, fs::copy_options::recursive);
+    fs::remove(resources / "data" / "l3_book_setting.json");
+    std::ofstream(resources / "data" / "l4_book_setting.json", std::ios::trunc)
+        << "{\"book\": \"L4\", \"setting\": [";
+    options.resourcesDir = resources.string();
+    Start();
+    EXPECT_EQ(Run("frames 2\n"
+                  "tap BookListMenu2\n"
+                  "expect BookListPopup visible\n"
+                  "expect AudioSelectPopup hidden\n"
+                  "tap BookListMenu3\n"
+                  "expect BookListPopup visible\n"
+                  "expect AudioSelectPopup hidden\n"
+                  "expect TobaloNavigator/backButton hidden\n"
+                  "tap BookListMenu1\n"
+                  "expect AudioSelectPopup visible\n"),
+              0);
+}
+
 }  // namespace
