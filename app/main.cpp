@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
     }
+    // The developer screens are not built yet: say so rather than ignore the flag.
+    if (!options.devGame.empty() || !options.tool.empty()) {
+        std::fprintf(stderr, "tobalo: %s has no screen yet; the app starts as usual\n",
+                     options.devGame.empty() ? "--tool" : "--dev-game");
+    }
     engine::Application app(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
     if (options.script.empty()) {
