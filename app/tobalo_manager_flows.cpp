@@ -57,9 +57,8 @@ void OpenWith(Game* game, std::optional<Record> record, EbookSprites* pictures, 
 
 bool TobaloManager::LoadCurrentBookData(BookType book) {
     currentBookType = book;
-    auto record = dataManager->LoadBookData(book);
-    if (!record) return false;
-    currentBookData = std::move(*record);
+    // A broken record opens nothing, like a missing one, and leaves no other book's settings behind.
+    currentBookData = dataManager->LoadBookData(book).value_or(BookData{});
     return !currentBookData.book.empty();
 }
 
