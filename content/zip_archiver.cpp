@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/files.h"
@@ -76,9 +77,11 @@ engine::Routine ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStrea
     // the worker is stopped and joined first when the routine is dropped early.
     std::string failure;
     std::atomic<bool> finished{false};
+    engine::BackgroundJob job;  // the headless clock waits for the unpacking
     std::jthread worker([&](std::stop_token stop) {
         failure = UnZip(zipStream, outputPath, password, stop);
         finished.store(true, std::memory_order_release);
+        job.End();
     });
     co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
     worker.join();
