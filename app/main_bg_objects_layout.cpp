@@ -10,9 +10,12 @@
 
 namespace {
 
+// `anchorX` is the side of the screen the picture keeps to (0 left, 0.5 centre, 1 right), so
+// wide screens keep the balloons at their edges.
 engine::Image* AddPicture(engine::UINode* parent, std::string name, std::string_view art,
-                          engine::Vec2 position) {
+                          engine::Vec2 position, float anchorX = 0.5f) {
     auto* image = parent->AddChild<engine::Image>(std::move(name));
+    image->SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
     image->sprite = UiArt::Load(art);
     image->raycastTarget = false;
     if (image->sprite) image->SetNativeSize();
@@ -34,9 +37,10 @@ MainBgObjects* MainBgObjectsLayout::Build(engine::UINode* parent) {
     background->cloud01 = AddPicture(background, "cloud01", "cloud", {-520, 330});
     background->cloud02 = AddPicture(background, "cloud02", "cloud", {560, 180});
     background->cloud02->localScale = {0.8f, 0.8f};
-    background->blueAirballoon = AddPicture(background, "blueAirballoon", "balloon_blue", {-760, -220});
-    background->greenAirballoon = AddPicture(background, "greenAirballoon", "balloon_green", {780, -300});
-    background->yellowAirballoon = AddPicture(background, "yellowAirballoon", "balloon_yellow", {640, 260});
+    background->blueAirballoon = AddPicture(background, "blueAirballoon", "balloon_blue", {200, -220}, 0);
+    background->greenAirballoon = AddPicture(background, "greenAirballoon", "balloon_green", {-180, -300}, 1);
+    background->yellowAirballoon =
+        AddPicture(background, "yellowAirballoon", "balloon_yellow", {-320, 260}, 1);
     background->yellowAirballoon->localScale = {0.7f, 0.7f};
     parent->AdoptChild(std::move(owned));
     ShellStyle::Stretch(background);
