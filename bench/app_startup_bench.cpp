@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/download_unzip_support.h"
@@ -56,21 +58,31 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Waits for a file of that name to be moved into the watched folder (the dump is written whole
-// through a temp file and renamed); the time since start, or nothing on timeout.
-std::optional<double> AwaitMovedIn(int watch, const std::string& name, Clock::time_point start) {
+struct Marks {
+    std::optional<double> firstDump;
+    std::optional<double> secondDump;
+};
+
+// When each dump arrived in the watched folder (written through a temp file, then renamed into
+// place), until both have, the app has ended (`exited` turns readable) or the wait times out.
+Marks AwaitDumps(int watch, int exited, Clock::time_point start) {
+    Marks marks;
     alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, kMarkTimeoutMs) <= 0) return std::nullopt;
+    while (!marks.secondDump) {
+        pollfd ready[2] = {{watch, POLLIN, 0}, {exited, POLLIN, 0}};
+        if (poll(ready, 2, kMarkTimeoutMs) <= 0 || (ready[0].revents & POLLIN) == 0) break;
+        const double now = MsSince(start);
         const ssize_t length = read(watch, buffer, sizeof buffer);
-        if (length <= 0) return std::nullopt;
+        if (length <= 0) break;
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && name == event->name) return MsSince(start);
+            const std::string_view name = event->len > 0 ? event->name : "";
+            if (name == kFirstDump && !marks.firstDump) marks.firstDump = now;
+            if (name == kSecondDump) marks.secondDump = now;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
+    return marks;
 }
 
 std::vector<std::string> Arguments(const Setup& setup, const fs::path& work) {
@@ -93,6 +105,12 @@ void WriteScript(const fs::path& work) {
 void PrintLog(const fs::path& log) {
     std::ifstream in(log);
     std::fputs(std::string(std::istreambuf_iterator<char>(in), {}).c_str(), stderr);
+}
+
+std::string ExitText(int status) {
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));
+    return "status " + std::to_string(status);
 }
 
 std::optional<Run> RunOnce(const Setup& setup, const fs::path& work) {
@@ -122,21 +140,25 @@ std::optional<Run> RunOnce(const Setup& setup, const fs::path& work) {
         close(watch);
         return std::nullopt;
     }
-    const std::optional<double> first = AwaitMovedIn(watch, kFirstDump, start);
-    const std::optional<double> second = first ? AwaitMovedIn(watch, kSecondDump, start) : std::nullopt;
+    // Through syscall: Debian 12's <sys/pidfd.h> declares pidfd_open without C linkage.
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    const Marks marks = AwaitDumps(watch, exited, start);
+    close(exited);
     close(watch);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const double exitMs = MsSince(start);
-    if (!first || !second || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "app-startup: the run failed; its output:\n");
+    const bool marked = marks.firstDump && marks.secondDump;
+    if (!marked || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "app-startup: the run failed (%s, %s); its output:\n",
+                     marked ? "both dumps seen" : "a dump not seen", ExitText(status).c_str());
         PrintLog(log);
         return std::nullopt;
     }
     auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    const double dumpMs = *second - *first;
-    return Run{*first - dumpMs, dumpMs, exitMs, ms(usage.ru_utime) + ms(usage.ru_stime)};
+    const double dumpMs = *marks.secondDump - *marks.firstDump;
+    return Run{*marks.firstDump - dumpMs, dumpMs, exitMs, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
