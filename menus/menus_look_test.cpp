@@ -67,8 +67,7 @@ struct MenusLookTest : ::testing::Test {
         renderer->BeginFrame(engine::Color::Black());
         engine::Canvas::DrawAll(*renderer);
         renderer->EndFrame();
-        const char* buildDir = std::getenv("TOBALO_BINARY_DIR");
-        const std::filesystem::path folder = std::filesystem::path(buildDir ? buildDir : ".") / "screenshots";
+        const std::filesystem::path folder = std::filesystem::path(TOBALO_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(renderer->SaveScreenshot((folder / ("menus_" + name + ".png")).string()));
         return renderer->ReadPixels();
