@@ -2,7 +2,6 @@
 // their colours. The pictures are kept in the build tree (screenshots/) for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
