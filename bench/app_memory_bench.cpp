@@ -32,8 +32,11 @@ double StatusMb(const std::string& field) {
     return 0;
 }
 
+// Heap in use counts the blocks malloc took straight from mmap (large pictures) too.
 Memory Measure() {
-    return {StatusMb("VmRSS"), StatusMb("VmHWM"), static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
+    const struct mallinfo2 heap = mallinfo2();
+    return {StatusMb("VmRSS"), StatusMb("VmHWM"),
+            static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20)};
 }
 
 void Print(const char* mode, const std::string& label, const Memory& memory) {
@@ -74,9 +77,9 @@ int Main(int argc, char** argv) {
     const Memory afterAll = Measure();
     Print(mode, "book list after units 1 to 10", afterAll);
     std::printf(
-        "app-memory: after ten units against after one: resident %+.1f %%, heap in use %+.1f %% (goal "
+        "app-memory: %s: after ten units against after one: resident %+.1f %%, heap in use %+.1f %% (goal "
         "within %.0f %%)\n",
-        PercentMore(afterAll.residentMb, afterFirst.residentMb),
+        mode, PercentMore(afterAll.residentMb, afterFirst.residentMb),
         PercentMore(afterAll.heapInUseMb, afterFirst.heapInUseMb), kGoalPercent);
     std::printf("app-memory: %s: peak resident %.1f MB\n", mode, afterAll.peakResidentMb);
     return 0;
