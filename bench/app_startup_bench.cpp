@@ -7,6 +7,7 @@
 //   app_startup_bench [--window] [--runs N] TOBALO COURSE_RESOURCES_DIR
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -119,6 +120,7 @@ std::optional<Run> RunOnce(const Setup& setup, const fs::path& work) {
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, work.c_str(), IN_MOVED_TO) < 0) {
         std::perror("inotify");
+        if (watch >= 0) close(watch);
         return std::nullopt;
     }
     const fs::path log = work / "tobalo.log";
@@ -145,11 +147,12 @@ std::optional<Run> RunOnce(const Setup& setup, const fs::path& work) {
     const Marks marks = AwaitDumps(watch, exited, start);
     close(exited);
     close(watch);
+    const bool marked = marks.firstDump && marks.secondDump;
+    if (!marked) kill(child, SIGKILL);  // a hung app: the wait for its dumps timed out
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const double exitMs = MsSince(start);
-    const bool marked = marks.firstDump && marks.secondDump;
     if (!marked || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "app-startup: the run failed (%s, %s); its output:\n",
                      marked ? "both dumps seen" : "a dump not seen", ExitText(status).c_str());
