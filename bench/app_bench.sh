@@ -20,8 +20,8 @@ in_window() { xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; }
 figures() { grep -v ' commands passed$'; }
 
 echo "app-bench: machine load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
-"$build/bench/app_startup_bench" --runs "$runs" "$build/tobalo" "$resources"
-in_window "$build/bench/app_startup_bench" --window --runs "$runs" "$build/tobalo" "$resources"
+"$build/bench/app_startup_bench" --runs "$runs" "$build/tobalo" "$resources" | figures
+in_window "$build/bench/app_startup_bench" --window --runs "$runs" "$build/tobalo" "$resources" | figures
 "$build/bench/app_frame_bench" "$resources" | figures
 in_window "$build/bench/app_frame_bench" --window "$resources" | figures
 "$build/bench/app_memory_bench" "$resources" | figures

@@ -3,7 +3,9 @@
 // xvfb-run). The app's script draws one frame, checks the book list and writes a scene dump; the
 // dump's arrival, seen through inotify, marks the drawn frame. A second dump right after it
 // measures what one dump costs, which is taken off. Median of RUNS runs after one warm-up run,
-// with the process's CPU time and its time to exit. Figures only; nothing is asserted.
+// with the process's CPU time and its time to exit; then the phases of one start inside this
+// process (opening the display and building the scene, the first frame). Figures only; nothing is
+// asserted.
 //   app_startup_bench [--window] [--runs N] TOBALO COURSE_RESOURCES_DIR
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/app_bench_session.h"
 #include "bench/download_unzip_support.h"
 
 extern char** environ;
@@ -40,6 +43,7 @@ constexpr int kDefaultRuns = 15;
 constexpr int kMarkTimeoutMs = 60'000;
 constexpr const char* kFirstDump = "first_drawn.json";
 constexpr const char* kSecondDump = "dump_cost.json";
+constexpr const char* kFirstFrame = "frames 1\nexpect BookListPopup visible\n";
 
 struct Run {
     double firstDrawnMs = 0;  // dump cost taken off
@@ -98,8 +102,7 @@ std::vector<std::string> Arguments(const Setup& setup, const fs::path& work) {
 }
 
 void WriteScript(const fs::path& work) {
-    std::ofstream(work / "first_frame.txt") << "frames 1\nexpect BookListPopup visible\n"
-                                            << "dump " << (work / kFirstDump).string() << "\n"
+    std::ofstream(work / "first_frame.txt") << kFirstFrame << "dump " << (work / kFirstDump).string() << "\n"
                                             << "dump " << (work / kSecondDump).string() << "\n";
 }
 
@@ -189,6 +192,21 @@ void PrintFigures(const Setup& setup, const std::vector<Run>& runs) {
         mode, Median(exit), Median(cpu), Median(dump));
 }
 
+// One start inside this process: the phases of the figure above but for loading the program and
+// its libraries. Headless, the first frame also waits for the built-in sound package decoded
+// beside it.
+bool PrintPhases(const Setup& setup) {
+    const Clock::time_point start = Clock::now();
+    AppBenchSession session({setup.resources, setup.window});
+    const double startedMs = MsSince(start);
+    if (!session.Started() || !session.Run(kFirstFrame, "first frame")) return false;
+    std::printf(
+        "app-startup: %s: phases of one start inside this process: display and scene %.1f ms, first "
+        "frame %.1f ms\n",
+        setup.window ? "window" : "headless", startedMs, MsSince(start) - startedMs);
+    return true;
+}
+
 std::optional<Setup> ParseArguments(int argc, char** argv) {
     Setup setup;
     std::vector<std::string> rest;
@@ -224,7 +242,7 @@ int Main(int argc, char** argv) {
         runs.push_back(*run);
     }
     PrintFigures(*setup, runs);
-    return 0;
+    return PrintPhases(*setup) ? 0 : 1;
 }
 
 }  // namespace
