@@ -10,19 +10,6 @@
 namespace engine {
 namespace {
 
-// The nine patches of a sliced picture: 4 x 4 corners, two triangles per patch.
-constexpr std::array<int, 54> kSliceIndices = [] {
-    std::array<int, 54> indices{};
-    size_t n = 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            int a = row * 4 + col, b = a + 1, c = a + 5, d = a + 4;
-            for (int i : {a, b, c, a, c, d}) indices[n++] = i;
-        }
-    }
-    return indices;
-}();
-
 // Where a ray from the centre of the square [-1,1]^2 at `angle` meets its edge.
 Vec2 SquareEdge(float angle) {
     Vec2 dir{std::cos(angle), std::sin(angle)};
@@ -61,14 +48,18 @@ void Image::DrawSliced(Renderer& renderer, const Affine& world, Texture& texture
     float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
     float us[4] = {0, borders.left / w, 1 - borders.right / w, 1};
     float vs[4] = {0, borders.bottom / h, 1 - borders.top / h, 1};
-    std::array<Vertex, 16> vertices;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            vertices[static_cast<size_t>(row * 4 + col)] = {
-                world.Apply({xs[col], ys[row]}), tint, {us[col], vs[row]}};
+    // Nine quads rather than one triangle mesh: unrotated quads take the renderer's copy path, which
+    // the software renderer draws many times faster than triangles.
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            if (part.w <= 0 || part.h <= 0) continue;
+            const Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            Vec2 corners[4];
+            TransformedCorners(world, part, corners);
+            renderer.DrawQuadCorners(&texture, corners, tint, uv);
         }
     }
-    renderer.DrawTriangles(&texture, vertices, kSliceIndices);
 }
 
 void Image::DrawFilled(Renderer& renderer, const Affine& world, Texture* texture, Color tint) {
