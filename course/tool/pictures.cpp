@@ -10,34 +10,34 @@ namespace {
 
 constexpr const char* kSvgPrefix = "svg:";
 
-struct CountSpec {
+struct PictureCount {
     int count = 1;
     std::string emoji;
 };
 
 // "3*🍎" -> 3 apples; any other text is one emoji.
-CountSpec ParseCount(const std::string& spec) {
-    const size_t star = spec.find('*');
-    if (star == std::string::npos || star == 0 || star > 2) return {1, spec};
-    const int n = std::atoi(spec.substr(0, star).c_str());
-    return n >= 1 && n <= 9 ? CountSpec{n, spec.substr(star + 1)} : CountSpec{1, spec};
+PictureCount ParseCount(const std::string& picture) {
+    const size_t star = picture.find('*');
+    if (star == std::string::npos || star == 0 || star > 2) return {1, picture};
+    const int n = std::atoi(picture.substr(0, star).c_str());
+    return n >= 1 && n <= 9 ? PictureCount{n, picture.substr(star + 1)} : PictureCount{1, picture};
 }
 
 }  // namespace
 
-std::string PictureSourceFile(const std::string& spec, const std::string& artDir) {
-    if (spec.rfind(kSvgPrefix, 0) != 0) return "";
-    return artDir + "/" + spec.substr(4) + ".svg";
+std::string PictureSourceFile(const std::string& picture, const std::string& artDir) {
+    if (picture.rfind(kSvgPrefix, 0) != 0) return "";
+    return artDir + "/" + picture.substr(4) + ".svg";
 }
 
-bool RenderPicture(const std::string& spec, const std::string& artDir, const std::string& pngPath,
+bool RenderPicture(const std::string& picture, const std::string& artDir, const std::string& pngPath,
                    std::string* error) {
     Canvas canvas(kPictureSize, kPictureSize);
     bool drawn = false;
-    if (auto svg = PictureSourceFile(spec, artDir); !svg.empty()) {
+    if (auto svg = PictureSourceFile(picture, artDir); !svg.empty()) {
         drawn = canvas.DrawPicture(svg, 8, 8, kPictureSize - 16, kPictureSize - 16, error);
     } else {
-        CountSpec c = ParseCount(spec);
+        PictureCount c = ParseCount(picture);
         const int cols = static_cast<int>(std::ceil(std::sqrt(c.count)));
         const int rows = (c.count + cols - 1) / cols;
         const int cell = (kPictureSize - 16) / std::max(cols, rows);

@@ -9,9 +9,9 @@ namespace course {
 constexpr int kPictureSize = 256;
 
 // The file a picture is drawn from, when it is not an emoji ("" for emoji).
-std::string PictureSourceFile(const std::string& spec, const std::string& artDir);
+std::string PictureSourceFile(const std::string& picture, const std::string& artDir);
 
-bool RenderPicture(const std::string& spec, const std::string& artDir, const std::string& pngPath,
+bool RenderPicture(const std::string& picture, const std::string& artDir, const std::string& pngPath,
                    std::string* error);
 
 }  // namespace course
