@@ -20,6 +20,8 @@
 #include <thread>
 
 #include "content/content_test_support.h"
+#include "content/custom_certificate_handler.h"
+#include "content/tobalo_asset_manager.h"
 #include "engine/net/local_content_server.h"
 
 namespace content_test {
@@ -28,6 +30,29 @@ namespace content_test {
 class ContentServer : public engine::LocalContentServer {
 public:
     ContentServer() : LocalContentServer("tobalo_content_server") {}
+};
+
+// One content server for a whole suite, emptied before each test, with the asset manager
+// pointed at it under its pinned key.
+class ServedContentTest : public ContentTest {
+public:
+    static inline ContentServer* server = nullptr;
+
+protected:
+    static void SetUpTestSuite() { server = new ContentServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        ContentTest::SetUp();
+        ASSERT_TRUE(server->Ready()) << "nginx did not start";
+        server->Clear();
+        CustomCertificateHandler::PUBLIC_KEY = server->Key();
+        assetManager.serverUrl = server->Url();
+    }
+
+    TobaloAssetManager assetManager;
 };
 
 // A server that lies: it presents the content server's own certificate (so the pinned key

@@ -27,23 +27,11 @@ using ::testing::IsEmpty;
 
 constexpr std::string_view kFileName = "sound_l1_u3";
 
-class MovieDownloadTest : public ContentTest {
-public:
-    static inline ContentServer* server = nullptr;
-
+class MovieDownloadTest : public ServedContentTest {
 protected:
-    static void SetUpTestSuite() { server = new ContentServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        ContentTest::SetUp();
-        ASSERT_TRUE(server->Ready()) << "nginx did not start";
-        server->Clear();
-        CustomCertificateHandler::PUBLIC_KEY = server->Key();
-        assetManager.serverUrl = server->Url();
+        ServedContentTest::SetUp();
+        if (HasFatalFailure()) return;
         canvas = engine::Node::CreateRoot<engine::Canvas>("Canvas");
         navigator = TobaloNavigatorLayout::Build(canvas.get());
         navigator->Initialize();
@@ -69,7 +57,6 @@ protected:
     void Download() { RunUntilDone(assetManager.CoDownloadMovieFile(entry, std::string(kFileName))); }
     fs::path Stored() const { return SaveDirectory() / "sound" / (std::string(kFileName) + ".mp4"); }
 
-    TobaloAssetManager assetManager;
     std::unique_ptr<engine::Canvas> canvas;
     TobaloNavigator* navigator = nullptr;
     ContentsListMenu* entry = nullptr;

@@ -44,21 +44,12 @@ constexpr std::string_view kClosed = "[Application will be Closed.]";
 constexpr AssetZipType kArchiveKinds[] = {AssetZipType::ASSETBUNDLE, AssetZipType::SOUND, AssetZipType::CHANT,
                                           AssetZipType::STORY};
 
-class DownloadTest : public ContentTest {
+class DownloadTest : public ServedContentTest {
 protected:
-    static void SetUpTestSuite() { server = new ContentServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        ContentTest::SetUp();
-        ASSERT_TRUE(server->Ready()) << "nginx did not start";
-        server->Clear();
+        ServedContentTest::SetUp();
+        if (HasFatalFailure()) return;
         requestsBefore = server->Requests().size();
-        CustomCertificateHandler::PUBLIC_KEY = server->Key();
-        assetManager.serverUrl = server->Url();
         // As the controller shows it (D3): finished archives plus the running one's fraction.
         assetManager.ON_DOWNLOADING = [this](float progress) {
             shownProgress.push_back((downloadManager.CurrentProgress() + progress) /
@@ -119,9 +110,7 @@ protected:
     }
     bool CoverShown() const { return tile->FindChild("downloadCover")->ActiveSelf(); }
 
-    static inline ContentServer* server = nullptr;
     size_t requestsBefore = 0;
-    TobaloAssetManager assetManager;
     TobaloDownloadManager downloadManager;
     std::unique_ptr<engine::Canvas> canvas;
     BookListMenu* tile = nullptr;
