@@ -1,13 +1,12 @@
-// Unpacking a ~200 MB archive held in memory with our zip reader (into files written whole,
-// as the app unpacks downloads) against the `unzip` command on the same archive file.
+// Unpacking a ~200 MB archive held in memory with the app's archiver (files written whole, as a
+// book download unpacks them) against the `unzip` command on the same archive file.
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "bench/download_unzip_support.h"
-#include "engine/storage/atomic_file.h"
+#include "content/zip_archiver.h"
 #include "engine/storage/files.h"
-#include "engine/storage/zip_reader.h"
 #include "engine/storage/zip_writer.h"
 
 using engine::Files;
@@ -30,33 +29,6 @@ bool MakeArchive(const std::string& path) {
     return zip.Close();
 }
 
-// What the app's archiver does: every entry through a 4096-byte buffer into a file that
-// appears whole, names kept inside the output folder.
-bool Unpack(const std::vector<uint8_t>& archive, const std::string& output, bool durable) {
-    std::string error;
-    auto reader = engine::ZipReader::Open(archive, &error);
-    if (!reader) return std::fprintf(stderr, "%s\n", error.c_str()), false;
-    std::vector<uint8_t> buffer(4096);
-    for (size_t i = 0; i < reader->Entries().size(); ++i) {
-        const auto& entry = reader->Entries()[i];
-        auto target = Files::JoinInside(output, entry.name);
-        if (!target) continue;
-        std::string folder = entry.isFolder ? *target : std::filesystem::path(*target).parent_path().string();
-        if (!Files::MakeFolders(folder, &error)) return std::fprintf(stderr, "%s\n", error.c_str()), false;
-        if (entry.isFolder) continue;
-        auto in = reader->OpenEntry(i, &error);
-        engine::AtomicFile out(*target);
-        for (int64_t n; in && (n = in->Read(buffer)) > 0;)
-            if (!out.Write(std::span(buffer.data(), static_cast<size_t>(n)))) break;
-        if (!in || !in->Error().empty() || !out.Commit(durable)) {
-            std::fprintf(stderr, "%s: %s%s\n", entry.name.c_str(), in ? in->Error().c_str() : error.c_str(),
-                         out.Error().c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -69,12 +41,14 @@ int main() {
     std::printf("unzip: archive of %.1f MB\n", archive->size() / 1e6);
     auto clean = [&] { std::filesystem::remove_all(output); };
     auto peer = [&] { return bench::Shell("unzip -q -o '" + archivePath + "' -d '" + output + "'"); };
-    auto best = bench::CompareBest(
-        5, clean, [&] { return Unpack(*archive, output, false); }, peer);
-    auto durable = bench::CompareBest(
-        1, clean, [&] { return Unpack(*archive, output, true); }, peer);
-    if (best.failed || durable.failed) return std::fprintf(stderr, "unzip: a run failed\n"), 1;
-    std::printf("unzip: ours with every file synced to the disk %.3f s\n", durable.ours);
+    // The app's own unpacking, as a book download runs it.
+    auto ours = [&] {
+        const std::string error = ZipArchiver::UnZip(*archive, output, "");
+        if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+        return error.empty();
+    };
+    auto best = bench::CompareBest(5, clean, ours, peer);
+    if (best.failed) return std::fprintf(stderr, "unzip: a run failed\n"), 1;
     bench::PrintRatio("unzip", best.ours, best.peer, "unzip");
     return 0;
 }
