@@ -2,25 +2,19 @@
 // games, and back; and the loading and unloading of the current unit's packages.
 #include <fmt/format.h>
 
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
-#include "app/ebook_utils.h"
-#include "app/main_bg_objects.h"
-#include "app/sound_constants.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/main_bg_objects.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "app/tobalo_manager.h"
-#include "app/tobalo_navigator.h"
-#include "app/tobalo_sound_manager.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"
-#include "games/cards/game06_main.h"
-#include "games/driving/game08_main.h"
-#include "games/escalator/game03_main.h"
-#include "games/grid/game04_main.h"
-#include "games/grid/game05_main.h"
-#include "games/letters/game01_main.h"
-#include "games/pond/game07_main.h"
+#include "games/frame/word_game_screen.h"
 #include "media/audio_player_popup.h"
 #include "media/flash_card_popup.h"
 #include "media/tobalo_player.h"
@@ -43,14 +37,6 @@ template <class Library>
 Library* OfBook(const std::array<Library*, 4>& libraries, BookType book) {
     auto index = static_cast<size_t>(book);
     return index < libraries.size() ? libraries[index] : nullptr;
-}
-
-// What every game is opened with: its record (the empty record when the file is missing), the
-// book's pictures and the sound manager.
-template <class Game, class Record>
-void OpenWith(Game* game, std::optional<Record> record, EbookSprites* pictures, TobaloSoundManager* sounds) {
-    game->SetData(record ? *record : Record{}, pictures);
-    game->SetSoundManager(sounds);
 }
 
 }  // namespace
@@ -221,36 +207,11 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
         Logger::Log("ShowOpenGame >>> data is NULL or Empty");
         return false;
     }
-    EbookSprites* pictures = GetCurrentBookSprites();
-    switch (type) {
-        case GameType::GAME01:
-            OpenWith(game01Main, dataManager->LoadWordGame01Data(data), pictures, soundManager);
-            game01Main->mainCamera = mainCamera;
-            game01Main->SetBookType(currentBookType);
-            break;
-        case GameType::GAME02:
-            OpenWith(game08Main, dataManager->LoadWordGame02Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME03:
-            OpenWith(game03Main, dataManager->LoadWordGame03Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME04:
-            OpenWith(game04Main, dataManager->LoadWordGame04Data(data), pictures, soundManager);
-            game04Main->mainCanvas = mainCanvas;
-            break;
-        case GameType::GAME05:
-            OpenWith(game05Main, dataManager->LoadWordGame05Data(data), pictures, soundManager);
-            game05Main->mainCanvas = mainCanvas;
-            break;
-        case GameType::GAME06:
-            OpenWith(game06Main, dataManager->LoadWordGame06Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME07:
-            OpenWith(game07Main, dataManager->LoadWordGame07Data(data), pictures, soundManager);
-            game07Main->SetBookType(currentBookType);
-            break;
-    }
-    UIPopup* game = gamePopups[static_cast<size_t>(currentGameIndex)];
+    const auto index = static_cast<size_t>(currentGameIndex);
+    WordGameScreen* game = index < gamePopups.size() ? gamePopups[index] : nullptr;
+    if (!game) return false;
+    game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
+                currentBookType});
     game->ShowWithMotion(MotionType::LR);
     game->Initialize();
     contentsSelectPopup->HideWithMotion(MotionType::LR);

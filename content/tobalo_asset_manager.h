@@ -5,16 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 
-class ContentsListMenu;
+class VideoDownloadEntry;
 class EbookSprites;
 class EbookAudioClips;
 class EbookTrackAudioClips;
-class TobaloNavigator;
 
 namespace engine {
 class HttpRequest;
@@ -30,8 +29,8 @@ public:
     std::string error;
     // Base address of the content server, ending in "/00_eltapp/Quillory/".
     std::string serverUrl;
-    // Shows the download failures; set by the controller.
-    TobaloNavigator* navigator = nullptr;
+    // Shows a video download failure (alert, error text); the alert closes on OK.
+    engine::Callback<std::string_view, std::string_view> ON_SHOW_ALERT;
 
     std::string GetSaveDirectoryPath() const;
     std::string GetDownloadAssetsPath(std::string_view name) const;
@@ -45,7 +44,7 @@ public:
     void LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name);
     void LoadAudioAssetBundleFromFile(EbookAudioClips* clips, std::string_view name);
 
-    engine::Routine CoDownloadMovieFile(ContentsListMenu* entry, std::string fileName);
+    engine::Routine CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName);
 
     // A book's archives and the content data archive, each unpacked below the save directory and
     // marked in the key-value store; failures leave their text in `error`.
@@ -57,5 +56,5 @@ public:
 private:
     // Unpacks a finished request's body and marks the archive as present.
     engine::Routine CoUnpackArchive(const engine::HttpRequest& request, std::string folder, std::string key);
-    void OnDownloadMovieFileFailed(ContentsListMenu* entry, const std::string& errorText);
+    void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText);
 };

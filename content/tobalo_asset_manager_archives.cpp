@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ebook_constants.h"
-#include "app/ebook_utils.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/ebook_utils.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/zip_archiver.h"

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/alert_popup.h"
-#include "app/audio_source_node.h"
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
+#include "app/shell/alert_popup.h"
+#include "app/shell/audio_source_node.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/ebook_utils.h"
-#include "app/enums.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/enums.h"
 
 namespace course {
 
