@@ -52,44 +52,38 @@ void TobaloManager::ShowAudioSelectPopup(BookType book) {
     if (bookListPopup->IsDeleteMode()) return;
     if (!LoadCurrentBookData(book)) return;
     audioSelectPopup->SetBookType(currentBookType);
-    audioSelectPopup->ShowWithMotion(MotionType::LR);
-    bookListPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(audioSelectPopup, [this] { HideAudioSelectPopup(); });
+    TobaloNavigator::ShowPopup(audioSelectPopup, bookListPopup, MotionType::LR,
+                               [this] { HideAudioSelectPopup(); });
 }
 
 void TobaloManager::HideAudioSelectPopup() {
-    bookListPopup->ShowWithMotion(MotionType::RL);
-    audioSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(bookListPopup, audioSelectPopup, MotionType::RL);
 }
 
 void TobaloManager::ShowUnitSelectPopup(BookType book) {
     if (bookListPopup->IsDeleteMode()) return;
     if (!LoadCurrentBookData(book)) return;
     unitSelectPopup->SetBookType(currentBookType);
-    unitSelectPopup->ShowWithMotion(MotionType::LR);
+    TobaloNavigator::ShowPopup(unitSelectPopup, audioSelectPopup, MotionType::LR,
+                               [this] { HideUnitSelectPopup(); });
     unitSelectPopup->SetPositionInit();
     SetCurrentBookWordAudioClips();
-    audioSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(unitSelectPopup, [this] { HideUnitSelectPopup(); });
 }
 
 void TobaloManager::HideUnitSelectPopup() {
-    audioSelectPopup->ShowWithMotion(MotionType::RL);
-    unitSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(audioSelectPopup, unitSelectPopup, MotionType::RL);
 }
 
 void TobaloManager::ShowAudioPlayerPopup(BookType book) {
     if (!LoadCurrentBookData(book)) return;
     audioPlayerPopup->SetBookType(currentBookType);
-    audioPlayerPopup->ShowWithMotion(MotionType::LR);
-    audioSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(audioPlayerPopup, [this] { HideAudioPlayerPopup(); });
+    TobaloNavigator::ShowPopup(audioPlayerPopup, audioSelectPopup, MotionType::LR,
+                               [this] { HideAudioPlayerPopup(); });
     StartRoutine(CoCheckAudioTrackAssetBundle());
 }
 
 void TobaloManager::HideAudioPlayerPopup() {
-    audioSelectPopup->ShowWithMotion(MotionType::RL);
-    audioPlayerPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(audioSelectPopup, audioPlayerPopup, MotionType::RL);
     UnloadAssetBundle();
 }
 
@@ -97,16 +91,14 @@ void TobaloManager::ShowContentsSelectPopup(int unitIndex) {
     PlayEffectSound(SoundConstants::NORMAL_CLCIK);
     currentUnitIndex = unitIndex;
     contentsSelectPopup->SetContentsListBookType(currentBookType, unitIndex);
-    contentsSelectPopup->ShowWithMotion(MotionType::LR);
-    unitSelectPopup->HideWithMotion(MotionType::LR);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, unitSelectPopup, MotionType::LR,
+                               [this] { HideContentsSelectPopup(); });
     navigator->ShowUnitDisplay(unitIndex + 1);
-    TobaloNavigator::AddPopup(contentsSelectPopup, [this] { HideContentsSelectPopup(); });
     StartRoutine(CoCheckAssetBundle());
 }
 
 void TobaloManager::HideContentsSelectPopup() {
-    unitSelectPopup->ShowWithMotion(MotionType::RL);
-    contentsSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(unitSelectPopup, contentsSelectPopup, MotionType::RL);
     UnloadAssetBundle();
     navigator->HideUnitDisplay();
 }
@@ -157,8 +149,7 @@ void TobaloManager::CheckContentsListMenu(ContentsListMenu* entry) {
 }
 
 std::string TobaloManager::GetPlayFileName(ContentsListMenu* entry) const {
-    return fmt::format("{}_{}_u{}", ToLower(Name(entry->GetMenuType())), ToLower(Name(currentBookType)),
-                       currentUnitIndex + 1);
+    return EbookUtils::GetMovieFileName(entry->GetMenuType(), currentBookType, currentUnitIndex + 1);
 }
 
 void TobaloManager::ShowMovingBackground() {
@@ -168,36 +159,30 @@ void TobaloManager::ShowMovingBackground() {
 
 void TobaloManager::ShowFlashCardPopup() {
     flashCardPopup->currentBookType = currentBookType;
-    flashCardPopup->ShowWithMotion(MotionType::LR);
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(flashCardPopup, [this] { HideFlashCardPopup(); });
+    TobaloNavigator::ShowPopup(flashCardPopup, contentsSelectPopup, MotionType::LR,
+                               [this] { HideFlashCardPopup(); });
     navigator->setBtnFlashCard();
 }
 
 void TobaloManager::HideFlashCardPopup() {
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, flashCardPopup, MotionType::RL);
     ShowMovingBackground();
-    flashCardPopup->HideWithMotion(MotionType::RL);
     navigator->setBtnDefault();
 }
 
 bool TobaloManager::ShowTobaloPlayer(ContentsListMenuType type) {
     if (IsVideo(type)) {
-        std::string kind = ToLower(Name(type));
-        tobaloPlayer->SetVideoPath(fmt::format("{}/{}/{}_{}_u{}.mp4", assetManager->GetSaveDirectoryPath(),
-                                               kind, kind, ToLower(Name(currentBookType)),
-                                               currentUnitIndex + 1));
+        tobaloPlayer->SetVideoPath(assetManager->GetMovieFilePath(
+            ToLower(Name(type)), EbookUtils::GetMovieFileName(type, currentBookType, currentUnitIndex + 1)));
     }
-    tobaloPlayer->ShowWithMotion(MotionType::LR);
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(tobaloPlayer, [this] { HideTobaloPlayer(); });
+    TobaloNavigator::ShowPopup(tobaloPlayer, contentsSelectPopup, MotionType::LR,
+                               [this] { HideTobaloPlayer(); });
     return true;
 }
 
 void TobaloManager::HideTobaloPlayer() {
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, tobaloPlayer, MotionType::RL);
     ShowMovingBackground();
-    tobaloPlayer->HideWithMotion(MotionType::RL);
 }
 
 bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
@@ -212,16 +197,14 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
     if (!game) return false;
     game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                 currentBookType});
-    game->ShowWithMotion(MotionType::LR);
+    TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
     game->Initialize();
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(game, [this] { HideOpenGame(); });
     return true;
 }
 
 void TobaloManager::HideOpenGame() {
-    gamePopups[static_cast<size_t>(currentGameIndex)]->HideWithMotion(MotionType::RL);
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, gamePopups[static_cast<size_t>(currentGameIndex)],
+                               MotionType::RL);
     ShowMovingBackground();
 }
 

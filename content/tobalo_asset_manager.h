@@ -35,6 +35,8 @@ public:
     std::string GetSaveDirectoryPath() const;
     std::string GetDownloadAssetsPath(std::string_view name) const;
     std::string GetStreamingAssetsPath(std::string_view name) const;
+    // Where a unit's video is stored: below the save directory, in its kind's folder ("sound").
+    std::string GetMovieFilePath(std::string_view kind, std::string_view fileName) const;
     bool IsExistMovieFile(std::string_view kind, std::string_view fileName) const;
 
     engine::Routine CoLoadSpriteAssetBundleFromFileAsync(EbookSprites* sprites, std::string name);

@@ -34,7 +34,7 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
 
     // A video is large: it is written off the frame loop, whole or not at all.
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
-    std::string path = fmt::format("{}/{}.mp4", folder, fileName);
+    std::string path = GetMovieFilePath(kind, fileName);
     std::span<const uint8_t> body = request->Body();
     // The flag, not the future, tells the frames the write is over: it is set before the
     // background job ends, so a headless frame that waited for the job always sees it.

@@ -96,6 +96,10 @@ std::string EbookUtils::GetAssetBundleName(BookType type, AssetBundleType bundle
     return fmt::format("{}_u{}_{}", GetBookTypeFullName(type, true), unit, ToLower(Name(bundleType)));
 }
 
+std::string EbookUtils::GetMovieFileName(ContentsListMenuType kind, BookType type, int unit) {
+    return fmt::format("{}_{}_u{}", ToLower(Name(kind)), ToLower(Name(type)), unit);
+}
+
 std::string EbookUtils::GetAudioTrackAssetBundleName(BookType type, AssetBundleType bundleType) {
     if (!IsKnownBook(type)) return "";
     return fmt::format("{}_{}", GetBookTypeFullName(type, true), ToLower(Name(bundleType)));

@@ -27,6 +27,8 @@ public:
     static std::string GetBookData(BookType type);
     // Unit numbers count from 1: callers pass the zero-based unit index plus 1.
     static std::string GetAssetBundleName(BookType type, AssetBundleType bundleType, uint32_t unit);
+    // A unit's video file name without extension ("sound_l1_u3"), the same on the server and here.
+    static std::string GetMovieFileName(ContentsListMenuType kind, BookType type, int unit);
     static std::string GetAudioTrackAssetBundleName(BookType type, AssetBundleType bundleType);
     static std::string GetBookTypeFullName(BookType type, bool toLower);
     static std::string GetAssetZipName(BookType type, AssetZipType zipType);

@@ -15,6 +15,7 @@ TEST(EbookUtilsNames, RecordPackageAndArchiveNames) {
     EXPECT_EQ(EbookUtils::GetBookData(BookType::L2), "l2_book_setting");
     EXPECT_EQ(EbookUtils::GetAssetBundleName(BookType::L2, AssetBundleType::SPRITE, 3), "level2_u3_sprite");
     EXPECT_EQ(EbookUtils::GetAssetBundleName(BookType::L1, AssetBundleType::AUDIO, 10), "level1_u10_audio");
+    EXPECT_EQ(EbookUtils::GetMovieFileName(ContentsListMenuType::STORY, BookType::L4, 10), "story_l4_u10");
     EXPECT_EQ(EbookUtils::GetAudioTrackAssetBundleName(BookType::L3, AssetBundleType::AUDIO_TRACK),
               "level3_audio_track");
     EXPECT_EQ(EbookUtils::GetAssetZipName(BookType::L1, AssetZipType::DATA), "");

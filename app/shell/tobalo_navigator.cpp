@@ -65,6 +65,13 @@ void TobaloNavigator::AddPopup(UIPopup* popup, engine::Callback<> backAction) {
     ON_CHECK_NAVIGATOR_VISIBLLE();
 }
 
+void TobaloNavigator::ShowPopup(UIPopup* next, UIPopup* from, MotionType motion,
+                                engine::Callback<> backAction) {
+    next->ShowWithMotion(motion);
+    from->HideWithMotion(motion);
+    if (backAction) AddPopup(next, std::move(backAction));
+}
+
 UIPopup* TobaloNavigator::PopPopup() {
     UIPopup* popup = popupList.back();
     popupList.pop_back();

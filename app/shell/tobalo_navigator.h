@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
 
@@ -43,6 +44,10 @@ public:
     void HideUnitDisplay();
 
     static void AddPopup(UIPopup* popup, engine::Callback<> backAction);
+    // Every screen change: `next` comes in and `from` goes with `motion` (LR forward, RL back);
+    // a forward change pushes `next` with the action that closes it.
+    static void ShowPopup(UIPopup* next, UIPopup* from, MotionType motion,
+                          engine::Callback<> backAction = {});
 
     void OnClickBackButton();
     void OnClickHomeButton();
