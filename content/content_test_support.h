@@ -130,6 +130,17 @@ protected:
         return frames;
     }
 
+    // The same for a routine that gives a result; gives it (the default when it did not end).
+    template <class T>
+    T RunUntilDone(engine::RoutineOf<T> routine, engine::Node* owner = nullptr) {
+        T result{};
+        auto awaiting = [](engine::RoutineOf<T> awaited, T& out) -> engine::Routine {
+            out = co_await std::move(awaited);
+        };
+        RunUntilDone(awaiting(std::move(routine), result), owner);
+        return result;
+    }
+
     bool Logged(const std::vector<std::string>& lines, std::string_view part) const {
         for (const auto& line : lines)
             if (line.find(part) != std::string::npos) return true;

@@ -25,7 +25,8 @@ public:
 
     // Receives the download fraction of the archive being fetched.
     engine::Callback<float> ON_DOWNLOADING;
-    // Why the last archive download failed; empty after a success.
+    // Why the last archive download failed; empty after a success. The routines also hand it to
+    // the routine awaiting them.
     std::string error;
     // Base address of the content server, ending in "/00_eltapp/Quillory/".
     std::string serverUrl;
@@ -49,14 +50,17 @@ public:
     engine::Routine CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName);
 
     // A book's archives and the content data archive, each unpacked below the save directory and
-    // marked in the key-value store; failures leave their text in `error`.
+    // marked in the key-value store; each gives success or the failure's text.
     std::string GetAssetBundleDownloadUrl(BookType book, std::string_view name) const;
-    engine::Routine CoDownloadAssetZip(BookType book, AssetZipType kind);
-    engine::Routine CoDownloadContentsDataZip();
-    engine::Routine CoDeleteBookData(BookType book);
+    engine::RoutineOf<engine::Result<>> CoDownloadAssetZip(BookType book, AssetZipType kind);
+    engine::RoutineOf<engine::Result<>> CoDownloadContentsDataZip();
+    engine::RoutineOf<engine::Result<>> CoDeleteBookData(BookType book);
 
 private:
     // Unpacks a finished request's body and marks the archive as present.
-    engine::Routine CoUnpackArchive(const engine::HttpRequest& request, std::string folder, std::string key);
+    engine::RoutineOf<engine::Result<>> CoUnpackArchive(const engine::HttpRequest& request,
+                                                        std::string folder, std::string key);
+    // Keeps the failure's text in `error` and gives it as the result.
+    engine::Failure Fail(std::string errorText);
     void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText);
 };

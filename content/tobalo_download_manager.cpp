@@ -36,17 +36,16 @@ engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookDownloadTile* ti
     currentProgress = 0;
     isDownloading = true;
     if (engine::KeyValueStore::Shared().Get(EbookConstants::CONTENTS_DATA_KEY) == 0) {
-        co_await assetManager->CoDownloadContentsDataZip();
-        if (!assetManager->error.empty()) {
+        if (!co_await assetManager->CoDownloadContentsDataZip()) {
             FailDownload(tile, book, "Accured error when downloading contents data.");
             co_return;
         }
     }
     for (const ArchiveStep& step : kArchiveSteps) {
-        co_await assetManager->CoDownloadAssetZip(book, step.kind);
+        engine::Result<> archive = co_await assetManager->CoDownloadAssetZip(book, step.kind);
         currentProgress += 1;
-        if (!assetManager->error.empty()) {
-            if (step.kind == AssetZipType::STORY) engine::Logger::Log(assetManager->error);
+        if (!archive) {
+            if (step.kind == AssetZipType::STORY) engine::Logger::Log(archive.error);
             FailDownload(tile, book, step.failure);
             co_return;
         }
