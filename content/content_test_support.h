@@ -89,6 +89,12 @@ inline Bytes EmptyZip() {
     return {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
+// Awaits a routine that gives a result and keeps it in `out`: a routine to start at the top.
+template <class T>
+engine::Routine Keeping(engine::RoutineOf<T> awaited, T& out) {
+    out = co_await std::move(awaited);
+}
+
 // A fresh data folder (and key-value store) per test, removed afterwards; log lines recorded.
 class ContentTest : public ::testing::Test {
 protected:
@@ -134,10 +140,7 @@ protected:
     template <class T>
     T RunUntilDone(engine::RoutineOf<T> routine, engine::Node* owner = nullptr) {
         T result{};
-        auto awaiting = [](engine::RoutineOf<T> awaited, T& out) -> engine::Routine {
-            out = co_await std::move(awaited);
-        };
-        RunUntilDone(awaiting(std::move(routine), result), owner);
+        RunUntilDone(Keeping(std::move(routine), result), owner);
         return result;
     }
 

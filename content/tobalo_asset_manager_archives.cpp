@@ -77,7 +77,9 @@ engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoUnpackArchive(const en
         if (unpackError.empty()) unpackError = "cannot create " + folder;
         Logger::Error(unpackError);
     } else {
-        co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "", &unpackError);
+        engine::Result<> unpacked =
+            co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "");
+        unpackError = unpacked.error;
     }
     // An archive that did not unpack whole must not count as present: it fails its step.
     if (!unpackError.empty()) co_return Fail(unpackError);
