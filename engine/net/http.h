@@ -52,8 +52,8 @@ private:
 class Http {
 public:
     // Starts a GET. With a handler, that handler alone decides whether the server's certificate
-    // is trusted; without one, the system's CA store and host-name check apply. Status codes of
-    // 400 and above fail the request.
+    // is trusted; without one, the system's CA store and host-name check apply. Only a 2xx answer
+    // with its whole body succeeds; any other status fails the request, naming the status.
     static std::unique_ptr<HttpRequest> Get(std::string url, std::unique_ptr<CertificateHandler> handler);
     // Brings every live request up to date; the frame loop calls it once a frame.
     static void Poll();

@@ -144,8 +144,8 @@ struct TestIdentity {
     }
 };
 
-// TLS with a real certificate, then a response whose body stops far short of its length.
-void ServeCutBody(const TestIdentity& identity, int client) {
+// TLS with a real certificate, then `answer` as it stands, then the connection is cut.
+void ServeAnswer(const TestIdentity& identity, const std::string& answer, int client) {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(context, identity.certificate);
     SSL_CTX_use_PrivateKey(context, identity.key);
@@ -154,13 +154,16 @@ void ServeCutBody(const TestIdentity& identity, int client) {
     if (SSL_accept(ssl) == 1) {
         char request[4096];
         SSL_read(ssl, request, sizeof request);
-        std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
-        SSL_write(ssl, head.data(), static_cast<int>(head.size()));
-        Bytes part = RandomBytes(10000, 7);
-        SSL_write(ssl, part.data(), static_cast<int>(part.size()));
+        SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
     }
     SSL_free(ssl);  // closes without close_notify: the connection is cut
     SSL_CTX_free(context);
+}
+
+// A response whose body stops far short of its length.
+std::string CutBody() {
+    Bytes part = RandomBytes(10000, 7);
+    return "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(part.begin(), part.end());
 }
 
 void Append24(Bytes& out, size_t value) {
@@ -290,13 +293,38 @@ TEST(HttpMisbehavingServerTest, ClosedPortFails) {
 
 TEST(HttpMisbehavingServerTest, ConnectionCutInTheBodyFailsAndKeepsNothing) {
     TestIdentity identity;
-    OneShotServer server([&](int client) { ServeCutBody(identity, client); });
+    OneShotServer server([&](int client) { ServeAnswer(identity, CutBody(), client); });
     auto request = Http::Get(server.Url("/video.mp4"), std::make_unique<PinnedKeyHandler>(identity.KeyHex()));
     Await(*request);
     EXPECT_FALSE(request->Succeeded());
     EXPECT_NE(request->Error(), "");
     EXPECT_TRUE(request->Body().empty());
     EXPECT_LT(request->DownloadProgress(), 1.0f);
+}
+
+TEST(HttpMisbehavingServerTest, AnswersOtherThanSuccessFailWithTheirStatusAndKeepNoBody) {
+    struct Case {
+        long status;
+        std::string head;
+    };
+    const Case cases[] = {
+        {301, "HTTP/1.1 301 Moved Permanently\r\nLocation: https://127.0.0.1:1/x\r\n"},
+        {302, "HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:1/x\r\n"},
+        {307, "HTTP/1.1 307 Temporary Redirect\r\nLocation: /x\r\n"},
+        {304, "HTTP/1.1 304 Not Modified\r\n"},
+    };
+    TestIdentity identity;
+    for (const Case& c : cases) {
+        const std::string answer = c.head + "Content-Length: 9\r\n\r\nnot video";
+        OneShotServer server([&](int client) { ServeAnswer(identity, answer, client); });
+        auto request =
+            Http::Get(server.Url("/video.mp4"), std::make_unique<PinnedKeyHandler>(identity.KeyHex()));
+        Await(*request);
+        EXPECT_FALSE(request->Succeeded()) << c.status;
+        EXPECT_EQ(request->StatusCode(), c.status);
+        EXPECT_NE(request->Error().find(std::to_string(c.status)), std::string::npos) << request->Error();
+        EXPECT_TRUE(request->Body().empty()) << c.status;
+    }
 }
 
 TEST(HttpMisbehavingServerTest, BytesThatAreNotACertificateFail) {
