@@ -41,9 +41,13 @@ std::optional<Record> TobaloDataManager::Load(std::string_view name, std::string
         return none;
     }
     std::string error;
-    auto record = ParseCourseRecord<Record>(*text, error);
+    std::vector<std::string> wrongFields;
+    auto record = ParseCourseRecord<Record>(*text, error, wrongFields);
     if (!record)
         Logger::Error(fmt::format("TobaloDataManager.{} >> {} is broken: {}", operation, dataPath, error));
+    for (const std::string& field : wrongFields)
+        Logger::Error(
+            fmt::format("TobaloDataManager.{} >> {}: {}; it takes its default", operation, dataPath, field));
     return record;
 }
 
