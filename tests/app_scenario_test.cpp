@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/alert_popup.h"
@@ -354,6 +356,60 @@ TEST_F(AppScenarioTest, StartUpChoosesTheScalingAndCameraSizeByTheScreensShape) 
         app.reset();
     }
 }
+
+// What a script reads before the first frame is what that frame draws, and stays so: tiles that a
+// layout group places are where they will be drawn from the first command on.
+TEST_F(AppScenarioTest, TheSceneIsLaidOutBeforeTheFirstFrameAtAWideScreen) {
+    options.width = 2560;
+    options.height = 1080;
+    Start();
+    auto tilePlaces = [this] {
+        std::vector<engine::Vec2> places;
+        for (int i = 0; i < 4; ++i)
+            places.push_back(
+                Find<engine::UINode>("BookListMenu" + std::to_string(i))->RectInWorld().Center());
+        return places;
+    };
+    const auto beforeAnyFrame = tilePlaces();
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(tilePlaces(), beforeAnyFrame) << "the first drawn frame moved the tiles";
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(tilePlaces(), beforeAnyFrame);
+}
+
+// The scripts of the road, each starting with a tap at frame 0, at every screen shape.
+struct RoadRun {
+    const char* script;
+    int width, height;
+};
+
+void PrintTo(const RoadRun& run, std::ostream* out) {
+    *out << run.script << " at " << run.width << "x" << run.height;
+}
+
+class AppRoadTest : public AppScenarioTest, public ::testing::WithParamInterface<RoadRun> {};
+
+TEST_P(AppRoadTest, ScriptPassesFromFrameZero) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    Start();
+    EXPECT_EQ(RunScript(std::string(GetParam().script) + ".txt"), 0);
+}
+
+std::vector<RoadRun> RoadRuns() {
+    std::vector<RoadRun> runs;
+    for (const char* script : {"book_road", "home", "review_unit", "unit_pages", "open_contents"}) {
+        for (auto [width, height] : {std::pair{2560, 1080}, {1920, 1080}, {2048, 1536}, {1024, 768}})
+            runs.push_back({script, width, height});
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenSize, AppRoadTest, ::testing::ValuesIn(RoadRuns()),
+                         [](const ::testing::TestParamInfo<RoadRun>& info) {
+                             return std::string(info.param.script) + "_" + std::to_string(info.param.width) +
+                                    "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
     Start();

@@ -127,6 +127,8 @@ bool Application::OpenDisplay() {
 void Application::BuildScene() {
     root_ = Node::CreateRoot<Node>("Scene");
     if (factory_) factory_(*this);
+    // Frame 0's updates and a script's first command see the scene as it will be drawn.
+    Canvas::UpdateAllLayouts();
 }
 
 void Application::DestroyScene() {
@@ -215,7 +217,11 @@ void Application::PollEvents() {
             if (hooks_[i].event) hooks_[i].event(event);
         }
     }
-    Canvas::SetScreenSize(pixels);
+    if (pixels != Canvas::ScreenSize()) {
+        Canvas::SetScreenSize(pixels);
+        // Laid out again before this frame's updates read any place.
+        Canvas::UpdateAllLayouts();
+    }
     Camera::SetScreenSize(pixels);
 }
 
