@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -410,6 +411,44 @@ INSTANTIATE_TEST_SUITE_P(EveryScreenSize, AppRoadTest, ::testing::ValuesIn(RoadR
                              return std::string(info.param.script) + "_" + std::to_string(info.param.width) +
                                     "x" + std::to_string(info.param.height);
                          });
+
+// How many requests the server got for a file.
+long RequestsFor(const engine::LocalContentServer& server, std::string_view file) {
+    const auto requests = server.Requests();
+    return std::count_if(requests.begin(), requests.end(),
+                         [file](const std::string& line) { return line.find(file) != std::string::npos; });
+}
+
+// On a slow link (--net-rate) a download spans many frames: the cover shrinks frame by frame,
+// and a second tap while it runs starts nothing and opens nothing.
+TEST_F(AppScenarioTest, OnASlowLinkTheCoverShrinksStepByStepAndASecondTapStartsNothing) {
+    engine::LocalContentServer server("tobalo_app_scenario");
+    ASSERT_TRUE(server.Ready());
+    const fs::path video = kFixture / "server" / "sound" / "sound_l1_u1.mp4";
+    server.Serve("sound/sound_l1_u1.mp4", ReadBytes(video));
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    options.netRate = 600000;  // 10000 bytes a frame: some 20 frames for the song
+    Start();
+    ASSERT_EQ(
+        Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\ntap ContentsListMenu1"), 0);
+    auto* song = Find<ContentsListMenu>("ContentsListMenu1");
+    ASSERT_TRUE(song);
+    std::vector<float> fills;
+    while (song->GetIsOnCover() && fills.size() < 200) {
+        fills.push_back(song->CoverImage()->fillAmount);
+        ASSERT_EQ(Run(fills.size() == 5 ? "tap ContentsListMenu1\nexpect TobaloPlayer hidden" : "frames 1"),
+                  0);
+    }
+    EXPECT_GE(fills.size(), 15u);
+    EXPECT_GT(fills.front(), 0.8f);
+    EXPECT_LT(fills.back(), 0.2f);
+    EXPECT_TRUE(std::is_sorted(fills.rbegin(), fills.rend())) << "the cover only ever shrinks";
+    EXPECT_GE(std::set<float>(fills.begin(), fills.end()).size(), 10u) << "it shrinks in steps, not at once";
+    EXPECT_FALSE(song->IsDownloading());
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
+    EXPECT_EQ(ReadBytes(work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4"), ReadBytes(video));
+}
 
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
     Start();

@@ -47,6 +47,7 @@ private:
     uint64_t received_ = 0;
     long status_ = 0;
     bool done_ = false;
+    double startTime_ = 0;  // on the clock, for the simulated link
 };
 
 class Http {
@@ -57,6 +58,10 @@ public:
     static std::unique_ptr<HttpRequest> Get(std::string url, std::unique_ptr<CertificateHandler> handler);
     // Brings every live request up to date; the frame loop calls it once a frame.
     static void Poll();
+    // A simulated link: requests show their bytes arriving at this rate on the clock (the virtual
+    // one when headless, so still frame-exact), however fast the transfer underneath went, and
+    // end (in success or failure) once all that it received has been shown. 0 turns it off.
+    static void SetSimulatedRate(uint64_t bytesPerSecond);
 };
 
 }  // namespace engine

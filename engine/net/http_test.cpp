@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/background_job.h"
+#include "engine/core/time.h"
 #include "engine/net/certificate.h"
 #include "engine/net/http.h"
 #include "engine/net/local_content_server.h"
@@ -270,6 +272,30 @@ TEST_F(HttpTest, MissingFileFailsWithTheStatus) {
     EXPECT_EQ(request->StatusCode(), 404);
     EXPECT_NE(request->Error().find("404"), std::string::npos) << request->Error();
     EXPECT_TRUE(request->Body().empty());
+}
+
+// The simulated link on the virtual clock: the transfer itself ends at once, the request shows
+// its bytes at the set rate, frame by frame, and is done when all of them have been shown.
+TEST_F(HttpTest, ASimulatedLinkShowsTheBodyArrivingAtItsRateFrameByFrame) {
+    Time::UseVirtual(true);
+    Time::Reset();
+    Http::SetSimulatedRate(60000);  // 1000 bytes a frame: the 300000-byte body takes 300 frames
+    auto request = Http::Get(server->Url() + "small.bin", std::make_unique<PinnedKeyHandler>(server->Key()));
+    std::vector<uint64_t> shown;
+    while (!request->IsDone() && shown.size() < 400) {
+        ASSERT_TRUE(BackgroundJob::WaitForNone(20)) << "the transfer underneath did not end";
+        Time::BeginFrame();
+        Http::Poll();
+        shown.push_back(request->BytesReceived());
+    }
+    Http::SetSimulatedRate(0);
+    Time::UseVirtual(false);
+    ASSERT_EQ(shown.size(), 300u);
+    EXPECT_EQ(shown[0], 1000u);
+    EXPECT_EQ(shown[149], 150000u);
+    EXPECT_EQ(shown[299], 300000u);
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_EQ(request->Body().size(), 300000u);
 }
 
 TEST_F(HttpTest, DroppingARunningRequestCancelsIt) {

@@ -43,6 +43,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     MainThread::BindToCurrentThread();
     Logger::SetVerbose(options_.verbose);
     Network::SetOffline(options_.offline);
+    Http::SetSimulatedRate(options_.netRate);
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
     Time::UseVirtual(options_.headless);
