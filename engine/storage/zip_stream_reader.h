@@ -42,7 +42,6 @@ private:
         uint16_t flags = 0;
         uint16_t method = 0;
         uint32_t crc = 0;            // expected, from the header or the data descriptor
-        uint64_t compressed = 0;     // data bytes after the encryption header, when known
         bool hasDescriptor = false;  // the CRC and sizes follow the data
         bool sizesKnown = true;      // where the data ends is known before reading it
         bool zip64 = false;          // the descriptor's sizes are 8 bytes
