@@ -43,6 +43,7 @@ protected:
         // As the controller finds and taps it: a song entry under its cover, now downloading.
         entry = ContentsListMenuLayout::Build(canvas.get(), 1);
         entry->Initialize(ContentsListMenuType::SOUND);
+        entry->SetVideoFileName(std::string(kFileName));
         entry->SetCoverImage(true);
         entry->SetIsDownloading(true);
     }

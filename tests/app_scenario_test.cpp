@@ -450,6 +450,53 @@ TEST_F(AppScenarioTest, OnASlowLinkTheCoverShrinksStepByStepAndASecondTapStartsN
     EXPECT_EQ(ReadBytes(work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4"), ReadBytes(video));
 }
 
+// A download belongs to its video: leaving unit 1 while its song downloads and opening unit 2 (whose
+// entries are the same objects) shows unit 2's song as it is stored, whole under its cover; unit 1's
+// file landing leaves it so, and a tap on it fetches unit 2's own song.
+TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntryAlone) {
+    engine::LocalContentServer server("tobalo_app_scenario");
+    ASSERT_TRUE(server.Ready());
+    const fs::path served = kFixture / "server";
+    for (const char* video : {"sound/sound_l1_u1.mp4", "sound/sound_l1_u2.mp4"})
+        server.Serve(video, ReadBytes(served / video));
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    options.netRate = 600000;  // some 20 frames a song
+    Start();
+    const fs::path stored = work / "data" / "DownloadAssets" / "sound";
+    ASSERT_EQ(Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
+                  "tap ContentsListMenu1\nframes 3\n"
+                  "key back\ntap UnitListMenu1\nframes 1"),
+              0);
+    auto* song = Find<ContentsListMenu>("ContentsListMenu1");
+    ASSERT_TRUE(song);
+    ASSERT_FALSE(fs::exists(stored / "sound_l1_u1.mp4")) << "unit 1's song must still be on its way";
+    EXPECT_EQ(Run("expect TobaloNavigator/unitText text \"Unit 2\""), 0);
+    EXPECT_TRUE(song->GetIsOnCover());
+    EXPECT_FALSE(song->IsDownloading());
+    for (int frame = 0; frame < 60 && !fs::exists(stored / "sound_l1_u1.mp4"); ++frame) {
+        EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1) << "frame " << frame << " shows unit 1's progress";
+        ASSERT_EQ(Run("frames 1"), 0);
+    }
+    ASSERT_EQ(Run("frames 3"), 0);
+    ASSERT_TRUE(fs::exists(stored / "sound_l1_u1.mp4"));
+    EXPECT_TRUE(song->GetIsOnCover()) << "unit 2's song is not stored";
+    EXPECT_TRUE(song->CoverImage()->ActiveSelf());
+    EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1);
+
+    // A tap fetches unit 2's own song and opens nothing meanwhile.
+    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden\nframes 40\n"
+                  "expect ContentsListMenu1/coverImage hidden\n"),
+              0);
+    EXPECT_EQ(ReadBytes(stored / "sound_l1_u2.mp4"), ReadBytes(served / "sound" / "sound_l1_u2.mp4"));
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u2.mp4"), 1);
+    // Back in unit 1, its stored song plays.
+    EXPECT_EQ(Run("key back\ntap UnitListMenu0\nframes 1\nexpect ContentsListMenu1/coverImage hidden\n"
+                  "tap ContentsListMenu1\nexpect TobaloPlayer/detailText text \"sound_l1_u1.mp4\""),
+              0);
+}
+
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
     Start();
     EXPECT_EQ(RunScript("open_contents.txt"), 0);
@@ -551,6 +598,32 @@ TEST_F(AppScenarioTest, AFailedBookDownloadTellsTheUserAndOkQuits) {
                   "tap AlertPopup/okButton\n"),
               0);
     EXPECT_TRUE(app->QuitRequested());
+}
+
+// A word game record that is not valid JSON opens nothing and leaves the unit as it was; a
+// missing one still opens its game, with no steps.
+TEST_F(AppScenarioTest, ABrokenWordGameRecordOpensNothingAMissingOneOpensTheGame) {
+    const fs::path resources = work / "resources";
+    fs::copy(kFixture / "resources", resources, fs::copy_options::recursive);
+    std::ofstream(resources / "data" / "l1_u1_wordgame.json", std::ios::trunc)
+        << "{\"book\": \"L1\", \"data\": [";
+    fs::remove(resources / "data" / "l1_u2_wordgame.json");
+    options.resourcesDir = resources.string();
+    Start();
+    EXPECT_EQ(Run("tap BookListMenu0\n"
+                  "tap contentsButton\n"
+                  "tap UnitListMenu0\n"
+                  "tap ContentsListMenu4\n"
+                  "expect Game06Main hidden\n"
+                  "expect ContentsSelectPopup visible\n"
+                  "expect TobaloNavigator/unitText text \"Unit 1\"\n"
+                  "expect-log \"data/l1_u1_wordgame is broken\"\n"
+                  "key back\n"
+                  "tap UnitListMenu1\n"
+                  "tap ContentsListMenu4\n"
+                  "expect Game01Main visible\n"
+                  "expect ContentsSelectPopup hidden\n"),
+              0);
 }
 
 // A book whose settings record is missing or broken cannot be opened: its tap changes nothing,
