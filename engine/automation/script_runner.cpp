@@ -73,6 +73,9 @@ int ScriptRunner::Run(const Script& script) {
     Renderer& renderer = app_.GetRenderer();
     Canvas::SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     for (const ScriptCommand& command : script.commands) {
+        // Each command reads the geometry a child sees: the layout the next frame draws, also
+        // before the first frame and after work done at the end of the last one.
+        Canvas::UpdateAllLayouts();
         std::string why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
         if (!why.empty()) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", script.fileName.c_str(), command.line,
@@ -246,6 +249,7 @@ int ScriptRunner::RunInteractive(std::istream& in, std::FILE* out) {
             continue;
         } else {
             const ScriptCommand& command = parsed.script->commands.front();
+            Canvas::UpdateAllLayouts();  // as in Run: the geometry the next frame draws
             why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
             if (!why.empty()) why = command.source + ": " + why;
         }
