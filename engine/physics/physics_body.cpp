@@ -44,6 +44,7 @@ void PhysicsBody::CreateBody() {
     def.angle = WorldRotation() / kDegreesPerRadian;
     def.gravityScale = gravityScale_;
     def.fixedRotation = fixedRotation_;
+    def.allowSleep = sleepingAllowed_;
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.Box2D().CreateBody(&def);
@@ -120,6 +121,11 @@ float PhysicsBody::Mass() const {
 void PhysicsBody::SetFixedRotation(bool fixed) {
     fixedRotation_ = fixed;
     if (body_) body_->SetFixedRotation(fixed);
+}
+
+void PhysicsBody::SetSleepingAllowed(bool allowed) {
+    sleepingAllowed_ = allowed;
+    if (body_) body_->SetSleepingAllowed(allowed);
 }
 
 void PhysicsBody::SetSimulated(bool simulated) {

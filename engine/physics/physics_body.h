@@ -41,6 +41,9 @@ public:
     void SetMass(float mass);
     float Mass() const;
     void SetFixedRotation(bool fixed);
+    // A resting body falls asleep and then misses triggers that code moves onto it: a player's
+    // body that waits on the ground for moving items stays awake.
+    void SetSleepingAllowed(bool allowed);
     // Off: the body neither moves nor touches anything (it stays where it is).
     void SetSimulated(bool simulated);
     bool Simulated() const { return simulated_; }
@@ -76,6 +79,7 @@ private:
     float gravityScale_ = 1;
     float mass_ = 0;
     bool fixedRotation_ = false;
+    bool sleepingAllowed_ = true;
     bool simulated_ = true;
     Vec2 boxSize_;
     Vec2 boxOffset_;

@@ -111,5 +111,35 @@ TEST_F(PhysicsTest, DeactivatedOrUnsimulatedBodiesStayPut) {
     Steps(1);
 }
 
+TEST_F(PhysicsTest, AnAwakeRestingBodyStillMeetsTriggersMovedOntoIt) {
+    auto* ground = root->AddChild<PhysicsBody>("ground");
+    ground->SetType(PhysicsBody::Type::Static);
+    ground->localPosition = {0, -1};
+    ground->SetBox({20, 1});
+    auto makeCar = [&](const char* name, float x, bool mayFallAsleep) {
+        auto* car = root->AddChild<PhysicsBody>(name);
+        car->localPosition = {x, 0.01f};
+        car->SetFixedRotation(true);
+        car->SetSleepingAllowed(mayFallAsleep);
+        car->SetBox({1, 1});
+        return car;
+    };
+    makeCar("sleeper", -5, true);
+    makeCar("waiting", 5, false);
+    auto* item = root->AddChild<PhysicsBody>("item");
+    item->SetType(PhysicsBody::Type::Static);
+    item->localPosition = {0, 10};
+    item->SetBox({1, 1}, {}, true);
+    std::vector<std::string> met;
+    item->ON_CONTACT_BEGIN = [&](const Contact& c) { met.push_back(c.other->name); };
+    Steps(120);  // both rest on the ground; Box2D sleeps a body after half a second of rest
+
+    for (float x : {-5.0f, 5.0f}) {
+        item->localPosition = {x, 0};  // moved by code, as a road moves its items
+        Steps(2);
+    }
+    EXPECT_EQ(met, std::vector<std::string>{"waiting"});
+}
+
 }  // namespace
 }  // namespace engine
