@@ -171,6 +171,11 @@ bool PhysicsBody::Touchable() const {
     return ActiveInHierarchy() && simulated_ && colliderEnabled_ && fixture_ != nullptr;
 }
 
+void PhysicsBody::Remeasure() {
+    syncedPosition_ = {std::nanf(""), 0};
+    RebuildFixture();
+}
+
 void PhysicsBody::PushTransformIfMoved() {
     if (!body_ || !body_->IsEnabled()) return;
     Vec2 position = WorldPosition();

@@ -72,6 +72,7 @@ private:
     void ApplyMass();
     void PushTransformIfMoved();  // before a step: code may have moved the node
     void PullTransform();         // after a step
+    void Remeasure();             // the world's units per metre changed
 
     b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;

@@ -141,5 +141,24 @@ TEST_F(PhysicsTest, AnAwakeRestingBodyStillMeetsTriggersMovedOntoIt) {
     EXPECT_EQ(met, std::vector<std::string>{"waiting"});
 }
 
+TEST_F(PhysicsTest, ANewUnitScaleKeepsBodiesWhereTheyAreAndAsBigAsTheyAre) {
+    PhysicsWorld::Main().SetUnitsPerMeter(100);
+    PhysicsWorld::Main().SetGravity({0, -1000});
+    auto* ground = root->AddChild<PhysicsBody>("ground");
+    ground->SetType(PhysicsBody::Type::Static);
+    ground->SetBox({2000, 200});
+    auto* box = root->AddChild<PhysicsBody>("box");
+    box->localPosition = {300, 150};  // resting on the ground
+    box->SetBox({100, 100});
+    Steps(30);
+    const Vec2 rest = box->localPosition;
+    EXPECT_NEAR(rest.y, 150, 2);
+
+    PhysicsWorld::Main().SetUnitsPerMeter(150);  // the same world measured in other units
+    Steps(30);
+    EXPECT_NEAR(box->localPosition.x, rest.x, 0.01f);
+    EXPECT_NEAR(box->localPosition.y, rest.y, 2);  // neither teleported nor sunk into the ground
+}
+
 }  // namespace
 }  // namespace engine

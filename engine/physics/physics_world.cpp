@@ -49,8 +49,11 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::SetUnitsPerMeter(float units) {
     if (units <= 0) return;
+    if (units == unitsPerMeter_) return;
     unitsPerMeter_ = units;
     SetGravity(gravity_);
+    // Bodies keep their place and size in world units: both are measured again in metres.
+    for (PhysicsBody* body : bodies_) body->Remeasure();
 }
 
 void PhysicsWorld::Add(PhysicsBody* body) {
