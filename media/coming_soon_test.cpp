@@ -56,15 +56,15 @@ TEST_F(ComingSoonTest, MediaScreensShowWhatTheyWereGivenWhenShown) {
 }
 
 TEST_F(ComingSoonTest, GamesKeepTheirRecordAndCountItsQuestions) {
-    Game08Main* driving = Game08MainLayout::Build(scene.canvas.get());
-    WordGameData::WordGame02Data record;
-    record.game = "l1_u1_game02";
+    Game03Main* escalator = Game03MainLayout::Build(scene.canvas.get());
+    WordGameData::WordGame03Data record;
+    record.game = "l1_u1_game03";
     record.data.resize(5);
-    driving->SetData(record, nullptr);
-    driving->ShowWithMotion(MotionType::LR);
-    driving->Initialize();
-    EXPECT_EQ(driving->Data().game, "l1_u1_game02");
-    EXPECT_EQ(driving->Detail(), "5 questions are ready");
+    escalator->SetData(record, nullptr);
+    escalator->ShowWithMotion(MotionType::LR);
+    escalator->Initialize();
+    EXPECT_EQ(escalator->Data().game, "l1_u1_game03");
+    EXPECT_EQ(escalator->Detail(), "5 questions are ready");
 }
 
 }  // namespace

@@ -1,11 +1,141 @@
-// The word driving game (GAME02), still to come: it is opened with the unit's record and the
-// book's pictures.
+// The word driving game (GAME02): a car on an endless road jumps into the floating item that
+// carries the word the question box asks for.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-class Game08Main : public ComingSoonGame<WordGameData::WordGame02Data> {
+#include "app/ui_popup.h"
+#include "content/word_game_data.h"
+#include "engine/core/callback.h"
+#include "engine/core/routine.h"
+#include "engine/render/texture.h"
+#include "engine/ui/pointer_event.h"
+#include "games/driving/game02_examples.h"
+
+class EbookSprites;
+class Game02QuestionBox;
+class Game08BackGroundController;
+class Game08CameraController;
+class Game08PlayerController;
+class GameDisplayCorrect;
+class GameStartOverPopup;
+class ProgressStepComponent;
+
+class Game08Main : public UIPopup, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
+    // Live for the whole process, shared by every opening of the game.
+    static inline float GAME_SPEED = 4.0f;
+    static inline int JUMP_VECTOR_X = 0;
+    static inline int JUMP_VECTOR_Y = 5000;
+    static inline bool IS_SET_JUMP_VECTOR = false;
+    static inline bool IS_START_GAME = false;
+    static inline bool IS_PAUSE_GAME = false;
+    static constexpr float DEFALUT_CAMERA_ASPECT = 1.777778f;
+    static constexpr std::string_view PLAYER_TAG = "Player";
+    static constexpr std::string_view BLOCK_TAG = "Block";
+    static constexpr std::string_view ITEM_TAG = "Item";
+    static inline engine::Callback<const std::string&> ON_CHECK_EXAMPLE;
+    static inline engine::Callback<> ON_JUMP_PLAYER;
+
+    static constexpr std::string_view JUMP_SOUND = "game08_jump";
+    static constexpr std::string_view BGM = "bgm_game02";
+    static constexpr float BGM_VOLUME = 0.3f;
+    // The road's physics: metres of Box2D per road unit, and gravity in road units.
+    static constexpr float UNITS_PER_METER = 100;
+    static constexpr float GRAVITY = 2500;
+
     const char* ClassName() const override { return "Game08Main"; }
+
+    // Scales the jump force by the screen's aspect against 16:9, once per process.
+    static void ScaleJumpVector(float cameraAspect);
+
+    void SetData(const WordGameData::WordGame02Data& data, EbookSprites* sprites);
+    void Initialize() override;
+    void StartGame();
+    void RetryGame();
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent&) override {}
+    void CheckExmaple(const std::string& word);
+    void OnClickPassButton();
+    void PlayEffectSound(std::string_view sound);
+
+    int CurrentStep() const { return currentStep; }
+    int CurrentScore() const { return currentScore; }
+    int MaxStep() const { return maxStep; }
+    // The answer of the current step ("" before there is one).
+    std::string CurrentAnswer() const;
+    const std::vector<std::string>& ExampleStrings() const { return exampleStrings; }
+    Game08PlayerController* Player() const { return playerController; }
+    const std::vector<Game08BackGroundController*>& BackGrounds() const { return backGroundObjs; }
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    friend struct Game08MainLayout;
+
+    void InitailizeExamples();
+    // Sets up the current step, skipping (with a log line) questions the record cannot ask;
+    // false when none is left.
+    bool PrepareQuestion();
+    bool SetQuestionAndExample();
+    bool MakeExmapleStrings();
+    void SetBackgroundItemsWhenStartStep();
+    void CheckNextStep();
+    void NextStep();
+    void EndStep();
+    void JumpPlayer();
+    void StartBgm();
+    void SyncPhysicsScale();
+    void SkipLog(std::string_view reason) const;
+    engine::Routine CoUpdate();
+    engine::Routine CoPlayCorrectSound();
+
+    // Layout.
+    std::vector<Game08BackGroundController*> backGroundObjs;
+    Game08PlayerController* playerController = nullptr;
+    Game08CameraController* cameraController = nullptr;
+    Game02QuestionBox* questionBox = nullptr;
+    ProgressStepComponent* progressStepComponent = nullptr;
+    GameDisplayCorrect* displayCorrect = nullptr;
+    GameStartOverPopup* startOverPopup = nullptr;
+    engine::UINode* roadSpace = nullptr;  // the road's units: the physics scale follows its size on screen
+
+    const float maxDestPosX = 5120;
+    const float backGroundObjTerm = 640;
+    const float exampleDistance = 640;
+    float bgUpdateTime = 0.05f;
+    int maxScore = 5;
+    const int maxExample = 5;
+
+    WordGameData::WordGame02Data data;
+    bool isHighLevel = false;
+    std::vector<std::string> exampleDataWords;
+    std::vector<std::string> exampleDataSentence;
+    std::vector<std::shared_ptr<engine::Texture>> exampleDataSprites;
+    std::vector<int> selectedExampleIndexList;
+    std::vector<std::string> correctStrings;
+    std::vector<std::string> exampleStrings;
+    Game02Examples::Hint currentHintData;
+
+    int currentStep = 1;
+    int maxStep = 0;
+    int currentScore = 0;
+    int exampleIndex = 0;
+    int backGroundIndex = 1;
+    int backGroundObjIndex = 0;
+    int lastBackgroundObjIndex = 0;
+    float passedTime = 0;
+    float destPosX = 0;
+    bool isStartStep = false;
+    bool isCorrect = false;
+    bool hasQuestion = false;
+    float physicsScale = 0;
+
+    engine::RoutineHandle updateRoutine;
+    engine::RoutineHandle correctSoundRoutine;
 };

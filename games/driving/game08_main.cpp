@@ -1,0 +1,342 @@
+#include "games/driving/game08_main.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "app/ebook_sprites.h"
+#include "app/enums.h"
+#include "app/tobalo_sound_manager.h"
+#include "engine/core/logger.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/physics_world.h"
+#include "engine/world/camera.h"
+#include "games/driving/frame_stand_ins.h"
+#include "games/driving/game02_question_box.h"
+#include "games/driving/game08_back_ground_controller.h"
+#include "games/driving/game08_camera_controller.h"
+#include "games/driving/game08_item_controller.h"
+#include "games/driving/game08_player_controller.h"
+
+void Game08Main::ScaleJumpVector(float cameraAspect) {
+    if (IS_SET_JUMP_VECTOR) return;
+    const float f = cameraAspect / DEFALUT_CAMERA_ASPECT;
+    JUMP_VECTOR_X = static_cast<int>(std::floor(f * static_cast<float>(JUMP_VECTOR_X)));
+    JUMP_VECTOR_Y = static_cast<int>(std::floor(f * static_cast<float>(JUMP_VECTOR_Y)));
+    IS_SET_JUMP_VECTOR = true;
+}
+
+void Game08Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {
+    data = record;
+    isHighLevel = ParseGameTypeLevel(data.level) == GameTypeLevel::HIGH;
+    exampleDataWords.clear();
+    exampleDataSentence.clear();
+    exampleDataSprites.clear();
+    for (const auto& step : data.data) {
+        exampleDataWords.push_back(step.word);
+        exampleDataSentence.push_back(step.sentence);
+        exampleDataSprites.push_back(sprites ? sprites->GetSprite(step.image) : nullptr);
+    }
+    correctStrings.assign(data.data.size(), std::string());
+}
+
+void Game08Main::Initialize() {
+    IS_PAUSE_GAME = false;
+    backGroundIndex = 1;
+    backGroundObjIndex = 0;
+    passedTime = 0;
+    exampleIndex = 0;
+
+    if (!cameraController->gameCamera) cameraController->gameCamera = engine::Camera::Main();
+    ScaleJumpVector(cameraController->CameraAspect());
+    bgUpdateTime = 0.05f;
+
+    ON_CHECK_EXAMPLE = [this](const std::string& word) { CheckExmaple(word); };
+    ON_JUMP_PLAYER = [this] { JumpPlayer(); };
+
+    for (Game08BackGroundController* panel : backGroundObjs) panel->Initialize();
+    cameraController->Initialize();
+    SyncPhysicsScale();
+    playerController->Initialize();
+
+    currentStep = 1;
+    currentScore = 0;
+    maxScore = 5;
+    maxStep = static_cast<int>(data.data.size());
+    isCorrect = false;
+
+    InitailizeExamples();
+
+    displayCorrect->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
+    displayCorrect->Initialize();
+    startOverPopup->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
+    startOverPopup->Initialize();
+    startOverPopup->SetStartAction([this] { StartGame(); });
+    startOverPopup->SetRetryAction([this] { RetryGame(); });
+    startOverPopup->SetGameStartInstructionText(GameType::GAME02);
+    startOverPopup->ShowStartPopup();
+
+    progressStepComponent->Initialize(maxScore);
+    progressStepComponent->SetProgress(0);
+}
+
+void Game08Main::StartGame() {
+    startOverPopup->HideStartPopup();
+    IS_START_GAME = true;
+    isCorrect = false;
+    StopRoutine(updateRoutine);
+    updateRoutine = StartRoutine(CoUpdate());
+    StartBgm();
+    // A record with nothing to ask ends at once rather than leave the child on an empty road.
+    if (!hasQuestion) EndStep();
+}
+
+void Game08Main::RetryGame() {
+    startOverPopup->HideGameOverPopup();
+    currentStep = 1;
+    currentScore = 0;
+    progressStepComponent->SetProgress(0);
+    selectedExampleIndexList.clear();
+    exampleStrings.clear();
+    currentHintData = {};
+    InitailizeExamples();
+    isStartStep = true;
+    IS_PAUSE_GAME = false;
+    StartBgm();
+    if (!hasQuestion) EndStep();
+}
+
+void Game08Main::OnPointerDown(const engine::PointerEvent&) {
+    if (IS_START_GAME) playerController->Jump();
+}
+
+void Game08Main::JumpPlayer() {
+    PlayEffectSound(JUMP_SOUND);
+}
+
+void Game08Main::PlayEffectSound(std::string_view sound) {
+    if (soundManager) soundManager->PlayEffect(sound, false);
+}
+
+void Game08Main::StartBgm() {
+    if (!soundManager) return;
+    soundManager->SetBgVolume(BGM_VOLUME);
+    soundManager->PlayBg(BGM);
+}
+
+std::string Game08Main::CurrentAnswer() const {
+    if (currentStep < 1 || currentStep > static_cast<int>(correctStrings.size())) return {};
+    return correctStrings[static_cast<size_t>(currentStep - 1)];
+}
+
+void Game08Main::InitailizeExamples() {
+    selectedExampleIndexList = Game02Examples::DrawQuestionOrder(data.data.size(), engine::Random::Shared());
+    correctStrings.assign(selectedExampleIndexList.size(), std::string());
+    for (size_t i = 0; i < selectedExampleIndexList.size(); ++i) {
+        correctStrings[i] = exampleDataWords[static_cast<size_t>(selectedExampleIndexList[i])];
+    }
+    hasQuestion = PrepareQuestion();
+}
+
+bool Game08Main::PrepareQuestion() {
+    for (; currentStep <= maxStep; ++currentStep) {
+        if (SetQuestionAndExample()) return true;
+    }
+    currentStep = maxStep;
+    return false;
+}
+
+void Game08Main::SkipLog(std::string_view reason) const {
+    engine::Logger::Error(
+        fmt::format("Game08Main: record {} unit {}, step {} (\"{}\"): {}; the question is skipped", data.book,
+                    data.unit, currentStep, CurrentAnswer(), reason));
+}
+
+bool Game08Main::SetQuestionAndExample() {
+    const auto idx = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(currentStep - 1)]);
+    const WordGameData::WordGame02StepData& step = data.data[idx];
+    std::optional<Game02Examples::Hint> hint;
+    if (isHighLevel) {
+        hint = Game02Examples::ParseHint(step.hint);
+        if (!hint) {
+            SkipLog(fmt::format("its hint \"{}\" is not three integers", step.hint));
+            return false;
+        }
+    }
+    if (!MakeExmapleStrings()) return false;
+
+    questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
+    if (isHighLevel) {
+        currentHintData = *hint;
+        questionBox->SetHighLevelExampleText(Game02Examples::DisplayedSentence(exampleDataSentence[idx]));
+        questionBox->SetHighLevelExampleImage(exampleDataSprites[idx]);
+        questionBox->SetUnderlineSize(static_cast<float>(currentHintData.width));
+        questionBox->SetUnderlinePosition(static_cast<float>(currentHintData.x),
+                                          static_cast<float>(currentHintData.y));
+        questionBox->HideHighLevelExampleText();
+    } else {
+        questionBox->SetLowLevelExampleText(exampleDataWords[idx]);
+        questionBox->SetLowLevelExampleImage(exampleDataSprites[idx]);
+        questionBox->HideLowLevelExampleText();
+    }
+    if (currentStep == maxStep) questionBox->HidePassButton();
+    return true;
+}
+
+bool Game08Main::MakeExmapleStrings() {
+    auto candidates = Game02Examples::DrawCandidates(
+        exampleDataWords, CurrentAnswer(), static_cast<size_t>(maxExample), engine::Random::Shared());
+    if (!candidates) {
+        SkipLog(fmt::format("the record has too few other words for {} candidates", maxExample));
+        return false;
+    }
+    exampleStrings = Game02Examples::Shuffled(std::move(*candidates), engine::Random::Shared());
+    return true;
+}
+
+engine::Routine Game08Main::CoUpdate() {
+    int distanceFactor = 1;
+    isStartStep = true;
+    lastBackgroundObjIndex = 0;
+    const int panels = static_cast<int>(backGroundObjs.size());
+    while (IS_START_GAME) {
+        if (IS_PAUSE_GAME) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (isStartStep) SetBackgroundItemsWhenStartStep();
+        cameraController->MoveToLeft();
+        destPosX = cameraController->DestVector().x;
+        passedTime += engine::Time::DeltaTime();
+        if (passedTime > bgUpdateTime) {
+            const float travelled = std::abs(destPosX);
+            if (travelled > static_cast<float>(backGroundIndex) * backGroundObjTerm) {
+                Game08BackGroundController* panel = backGroundObjs[static_cast<size_t>(backGroundObjIndex)];
+                panel->BaseTf()->localPosition.x += maxDestPosX;
+                ++backGroundIndex;
+                if (travelled >= exampleDistance * static_cast<float>(distanceFactor) &&
+                    !exampleStrings.empty()) {
+                    panel->SetItemData(nullptr, exampleStrings[static_cast<size_t>(exampleIndex)]);
+                    exampleIndex = (exampleIndex + 1) % static_cast<int>(exampleStrings.size());
+                    ++distanceFactor;
+                } else {
+                    panel->SetRandom();
+                }
+                backGroundObjIndex = (backGroundObjIndex + 1) % panels;
+            }
+            passedTime = 0;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void Game08Main::SetBackgroundItemsWhenStartStep() {
+    const int panels = static_cast<int>(backGroundObjs.size());
+    if (panels > 0 && !exampleStrings.empty()) {
+        for (int offset = 4; offset <= 7; ++offset) {
+            backGroundObjs[static_cast<size_t>((lastBackgroundObjIndex + offset) % panels)]->SetItemData(
+                nullptr, exampleStrings[static_cast<size_t>(exampleIndex)]);
+            exampleIndex = (exampleIndex + 1) % static_cast<int>(exampleStrings.size());
+        }
+    }
+    isStartStep = false;
+}
+
+void Game08Main::CheckExmaple(const std::string& word) {
+    // One judgement at a time: a second item met while the mark stands (or after the end) would
+    // overwrite a point already shown.
+    if (IS_PAUSE_GAME || !hasQuestion) return;
+    isCorrect = word == CurrentAnswer();
+    IS_PAUSE_GAME = true;
+    if (isCorrect) progressStepComponent->SetProgress(currentScore + 1);
+    displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
+}
+
+void Game08Main::CheckNextStep() {
+    if (!isCorrect) {
+        displayCorrect->Hide();
+        IS_PAUSE_GAME = false;
+        return;
+    }
+    displayCorrect->SetEnableDisplayImage(false);
+    if (isHighLevel) {
+        questionBox->ShowHighLevelExampleText();
+    } else {
+        questionBox->ShowLowLevelExampleText();
+    }
+    StopRoutine(correctSoundRoutine);
+    correctSoundRoutine = StartRoutine(CoPlayCorrectSound());
+    ++currentScore;
+}
+
+engine::Routine Game08Main::CoPlayCorrectSound() {
+    const auto idx = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(currentStep - 1)]);
+    float seconds = 0;
+    if (soundManager) {
+        soundManager->PlayWord(data.data[idx].sound);
+        seconds = soundManager->GetWordAudioClipTime();
+    }
+    co_await engine::Seconds(seconds);
+    displayCorrect->Hide();
+    NextStep();
+}
+
+void Game08Main::NextStep() {
+    for (Game08BackGroundController* panel : backGroundObjs) panel->SetRandom();
+    lastBackgroundObjIndex = backGroundObjIndex;
+    if (currentScore == maxScore || currentStep == maxStep) {
+        EndStep();
+        return;
+    }
+    isStartStep = true;
+    IS_PAUSE_GAME = false;
+    ++currentStep;
+    if (!PrepareQuestion()) EndStep();
+}
+
+void Game08Main::OnClickPassButton() {
+    // While a touch is judged the step is already moving on.
+    if (IS_PAUSE_GAME) return;
+    if (currentStep < maxStep) NextStep();
+}
+
+void Game08Main::EndStep() {
+    IS_PAUSE_GAME = true;
+    if (currentScore == maxScore) {
+        startOverPopup->SetMissionClearTextImage();
+    } else {
+        startOverPopup->SetGameOverTextImage();
+    }
+    if (soundManager) soundManager->StopBg(BGM);
+    startOverPopup->ShowGameOverPopup();
+}
+
+void Game08Main::Update() {
+    SyncPhysicsScale();
+}
+
+void Game08Main::SyncPhysicsScale() {
+    // Bodies live on the canvas, in pixels: metres and gravity follow the road's size on screen.
+    const float scale = roadSpace ? roadSpace->LossyScale().y : 1;
+    if (scale == physicsScale || scale <= 0) return;
+    physicsScale = scale;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Main();
+    world.SetUnitsPerMeter(UNITS_PER_METER * scale);
+    world.SetGravity({0, -GRAVITY * scale});
+    playerController->forceScale = scale;
+}
+
+void Game08Main::OnDisable() {
+    if (!progressStepComponent) return;  // hidden while its layout is still being built
+    if (soundManager) soundManager->StopBg(BGM);
+    progressStepComponent->DestroyObj();
+    cameraController->Release();
+    StopRoutine(updateRoutine);
+    StopRoutine(correctSoundRoutine);
+    for (Game08BackGroundController* panel : backGroundObjs) engine::Tweens::Kill(panel->Item());
+    selectedExampleIndexList.clear();
+    correctStrings.clear();
+    exampleStrings.clear();
+}
