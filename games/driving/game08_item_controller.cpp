@@ -37,7 +37,7 @@ void Game08ItemController::SetItemName(const std::string& word) {
     SetBox(box, {}, true);
     if (itemText) {
         itemText->text = word;
-        itemText->SetSize(box);
+        itemText->SetSize(box + kBannerPadding);
     }
     if (itemBanner) itemBanner->SetSize(box + kBannerPadding);
 }

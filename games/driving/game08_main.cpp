@@ -13,7 +13,6 @@
 #include "engine/core/tween.h"
 #include "engine/physics/physics_world.h"
 #include "engine/world/camera.h"
-#include "games/driving/frame_stand_ins.h"
 #include "games/driving/game02_question_box.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_camera_controller.h"
@@ -63,27 +62,19 @@ void Game08Main::Initialize() {
 
     currentStep = 1;
     currentScore = 0;
-    maxScore = 5;
+    maxScore = GAME_MAX_SCORE;
     maxStep = static_cast<int>(data.data.size());
     isCorrect = false;
 
     InitailizeExamples();
 
-    displayCorrect->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
-    displayCorrect->Initialize();
-    startOverPopup->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
-    startOverPopup->Initialize();
-    startOverPopup->SetStartAction([this] { StartGame(); });
-    startOverPopup->SetRetryAction([this] { RetryGame(); });
-    startOverPopup->SetGameStartInstructionText(GameType::GAME02);
-    startOverPopup->ShowStartPopup();
-
-    progressStepComponent->Initialize(maxScore);
-    progressStepComponent->SetProgress(0);
+    frame.Open(
+        GameType::GAME02, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
+        [this] { StartGame(); }, [this] { RetryGame(); });
 }
 
 void Game08Main::StartGame() {
-    startOverPopup->HideStartPopup();
+    frame.startOverPopup->HideStartPopup();
     IS_START_GAME = true;
     isCorrect = false;
     StopRoutine(updateRoutine);
@@ -94,10 +85,10 @@ void Game08Main::StartGame() {
 }
 
 void Game08Main::RetryGame() {
-    startOverPopup->HideGameOverPopup();
+    frame.startOverPopup->HideGameOverPopup();
     currentStep = 1;
     currentScore = 0;
-    progressStepComponent->SetProgress(0);
+    frame.SetProgress(0);
     selectedExampleIndexList.clear();
     exampleStrings.clear();
     currentHintData = {};
@@ -250,17 +241,17 @@ void Game08Main::CheckExmaple(const std::string& word) {
     if (IS_PAUSE_GAME || !hasQuestion) return;
     isCorrect = word == CurrentAnswer();
     IS_PAUSE_GAME = true;
-    if (isCorrect) progressStepComponent->SetProgress(currentScore + 1);
-    displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
+    if (isCorrect) frame.SetProgress(currentScore + 1);
+    frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
 }
 
 void Game08Main::CheckNextStep() {
     if (!isCorrect) {
-        displayCorrect->Hide();
+        frame.displayCorrect->Hide();
         IS_PAUSE_GAME = false;
         return;
     }
-    displayCorrect->SetEnableDisplayImage(false);
+    frame.displayCorrect->SetEnableDisplayImage(false);
     if (isHighLevel) {
         questionBox->ShowHighLevelExampleText();
     } else {
@@ -279,7 +270,7 @@ engine::Routine Game08Main::CoPlayCorrectSound() {
         seconds = soundManager->GetWordAudioClipTime();
     }
     co_await engine::Seconds(seconds);
-    displayCorrect->Hide();
+    frame.displayCorrect->Hide();
     NextStep();
 }
 
@@ -304,13 +295,8 @@ void Game08Main::OnClickPassButton() {
 
 void Game08Main::EndStep() {
     IS_PAUSE_GAME = true;
-    if (currentScore == maxScore) {
-        startOverPopup->SetMissionClearTextImage();
-    } else {
-        startOverPopup->SetGameOverTextImage();
-    }
     if (soundManager) soundManager->StopBg(BGM);
-    startOverPopup->ShowGameOverPopup();
+    frame.ShowEnd(currentScore == maxScore);
 }
 
 void Game08Main::Update() {
@@ -329,9 +315,9 @@ void Game08Main::SyncPhysicsScale() {
 }
 
 void Game08Main::OnDisable() {
-    if (!progressStepComponent) return;  // hidden while its layout is still being built
+    if (!frame.startOverPopup) return;  // hidden while its layout is still being built
     if (soundManager) soundManager->StopBg(BGM);
-    progressStepComponent->DestroyObj();
+    frame.Close();
     cameraController->Release();
     StopRoutine(updateRoutine);
     StopRoutine(correctSoundRoutine);

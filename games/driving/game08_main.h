@@ -14,15 +14,13 @@
 #include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
 #include "games/driving/game02_examples.h"
+#include "games/frame/word_game_frame.h"
 
 class EbookSprites;
 class Game02QuestionBox;
 class Game08BackGroundController;
 class Game08CameraController;
 class Game08PlayerController;
-class GameDisplayCorrect;
-class GameStartOverPopup;
-class ProgressStepComponent;
 
 class Game08Main : public UIPopup, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
@@ -100,16 +98,14 @@ private:
     Game08PlayerController* playerController = nullptr;
     Game08CameraController* cameraController = nullptr;
     Game02QuestionBox* questionBox = nullptr;
-    ProgressStepComponent* progressStepComponent = nullptr;
-    GameDisplayCorrect* displayCorrect = nullptr;
-    GameStartOverPopup* startOverPopup = nullptr;
+    WordGameFrame frame;                  // progressStepComponent, displayCorrect, startOverPopup
     engine::UINode* roadSpace = nullptr;  // the road's units: the physics scale follows its size on screen
 
     const float maxDestPosX = 5120;
     const float backGroundObjTerm = 640;
     const float exampleDistance = 640;
     float bgUpdateTime = 0.05f;
-    int maxScore = 5;
+    int maxScore = GAME_MAX_SCORE;
     const int maxExample = 5;
 
     WordGameData::WordGame02Data data;

@@ -8,12 +8,12 @@
 #include "app/ui_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "games/driving/frame_stand_ins.h"
 #include "games/driving/game02_question_box_layout.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_camera_controller.h"
 #include "games/driving/game08_item_controller.h"
 #include "games/driving/game08_player_controller.h"
+#include "games/frame/word_game_frame_layout.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ constexpr float kRoadHeight = 360;
 constexpr float kSpaceHeight = 1440;  // 1080 canvas units at the road's scale
 constexpr float kItemFontSize = 72;
 constexpr float kQuestionCentreY = 250;
+constexpr engine::Vec2 kStepsPosition{600, 470};  // top right, clear of the question
 
 // Decorations by the road, a different set on each panel: behind the road, beside it, in the sky.
 struct Decoration {
@@ -156,8 +157,6 @@ Game08Main* Game08MainLayout::Build(engine::UINode* parent) {
     game->cameraController = camera;
 
     game->questionBox = Game02QuestionBoxLayout::Build(game, kQuestionCentreY);
-    game->progressStepComponent = FrameStandInLayout::BuildProgress(game, {-470, -105});
-    game->displayCorrect = FrameStandInLayout::BuildDisplayCorrect(game);
-    game->startOverPopup = FrameStandInLayout::BuildStartOverPopup(game);
+    game->frame = WordGameFrameLayout::Build(game, kStepsPosition);
     return game;
 }

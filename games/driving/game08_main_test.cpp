@@ -5,12 +5,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/driving/driving_test_scene.h"
-#include "games/driving/frame_stand_ins.h"
 #include "games/driving/game02_question_box.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_item_controller.h"
 #include "games/driving/game08_main_layout.h"
 #include "games/driving/game08_player_controller.h"
+#include "games/frame/progress_step_component.h"
 
 namespace {
 
@@ -67,7 +67,10 @@ struct DrivingGameTest : ::testing::Test {
     bool EndPanelShown() { return scene.Shown("overPopup"); }
     bool MissionClearTitle() { return scene.Shown("starsGroup"); }
     int LitSteps() {
-        return dynamic_cast<ProgressStepComponent*>(FindNamed(game, "progressStepComponent"))->Progress();
+        auto* row = dynamic_cast<ProgressStepComponent*>(FindNamed(game, "progressStepComponent"));
+        int lit = 0;
+        for (const engine::Image* icon : row->ProgressImages()) lit += icon->sprite->Name() == "game_step_on";
+        return lit;
     }
 
     DrivingScene scene;
