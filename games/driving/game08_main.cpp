@@ -28,17 +28,7 @@ void Game08Main::ScaleJumpVector(float cameraAspect) {
 }
 
 void Game08Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {
-    data = record;
-    isHighLevel = ParseGameTypeLevel(data.level) == GameTypeLevel::HIGH;
-    exampleDataWords.clear();
-    exampleDataSentence.clear();
-    exampleDataSprites.clear();
-    for (const auto& step : data.data) {
-        exampleDataWords.push_back(step.word);
-        exampleDataSentence.push_back(step.sentence);
-        exampleDataSprites.push_back(sprites ? sprites->GetSprite(step.image) : nullptr);
-    }
-    correctStrings.assign(data.data.size(), std::string());
+    questions.SetData(record, sprites);
 }
 
 void Game08Main::Initialize() {
@@ -63,7 +53,7 @@ void Game08Main::Initialize() {
     currentStep = 1;
     currentScore = 0;
     maxScore = GAME_MAX_SCORE;
-    maxStep = static_cast<int>(data.data.size());
+    maxStep = questions.MaxStep();
     isCorrect = false;
 
     InitailizeExamples();
@@ -89,9 +79,7 @@ void Game08Main::RetryGame() {
     currentStep = 1;
     currentScore = 0;
     frame.SetProgress(0);
-    selectedExampleIndexList.clear();
     exampleStrings.clear();
-    currentHintData = {};
     InitailizeExamples();
     isStartStep = true;
     IS_PAUSE_GAME = false;
@@ -118,73 +106,25 @@ void Game08Main::StartBgm() {
 }
 
 std::string Game08Main::CurrentAnswer() const {
-    if (currentStep < 1 || currentStep > static_cast<int>(correctStrings.size())) return {};
-    return correctStrings[static_cast<size_t>(currentStep - 1)];
+    return questions.CorrectString(currentStep);
 }
 
 void Game08Main::InitailizeExamples() {
-    selectedExampleIndexList = Game02Examples::DrawQuestionOrder(data.data.size(), engine::Random::Shared());
-    correctStrings.assign(selectedExampleIndexList.size(), std::string());
-    for (size_t i = 0; i < selectedExampleIndexList.size(); ++i) {
-        correctStrings[i] = exampleDataWords[static_cast<size_t>(selectedExampleIndexList[i])];
-    }
+    questions.InitailizeExamples(engine::Random::Shared());
     hasQuestion = PrepareQuestion();
 }
 
 bool Game08Main::PrepareQuestion() {
+    questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
     for (; currentStep <= maxStep; ++currentStep) {
-        if (SetQuestionAndExample()) return true;
+        std::vector<std::string> candidates;
+        if (!questions.SetQuestionAndExample(currentStep, *questionBox, candidates, engine::Random::Shared()))
+            continue;
+        exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
+        return true;
     }
     currentStep = maxStep;
     return false;
-}
-
-void Game08Main::SkipLog(std::string_view reason) const {
-    engine::Logger::Error(
-        fmt::format("Game08Main: record {} unit {}, step {} (\"{}\"): {}; the question is skipped", data.book,
-                    data.unit, currentStep, CurrentAnswer(), reason));
-}
-
-bool Game08Main::SetQuestionAndExample() {
-    const auto idx = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(currentStep - 1)]);
-    const WordGameData::WordGame02StepData& step = data.data[idx];
-    std::optional<Game02Examples::Hint> hint;
-    if (isHighLevel) {
-        hint = Game02Examples::ParseHint(step.hint);
-        if (!hint) {
-            SkipLog(fmt::format("its hint \"{}\" is not three integers", step.hint));
-            return false;
-        }
-    }
-    if (!MakeExmapleStrings()) return false;
-
-    questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    if (isHighLevel) {
-        currentHintData = *hint;
-        questionBox->SetHighLevelExampleText(Game02Examples::DisplayedSentence(exampleDataSentence[idx]));
-        questionBox->SetHighLevelExampleImage(exampleDataSprites[idx]);
-        questionBox->SetUnderlineSize(static_cast<float>(currentHintData.width));
-        questionBox->SetUnderlinePosition(static_cast<float>(currentHintData.x),
-                                          static_cast<float>(currentHintData.y));
-        questionBox->HideHighLevelExampleText();
-    } else {
-        questionBox->SetLowLevelExampleText(exampleDataWords[idx]);
-        questionBox->SetLowLevelExampleImage(exampleDataSprites[idx]);
-        questionBox->HideLowLevelExampleText();
-    }
-    if (currentStep == maxStep) questionBox->HidePassButton();
-    return true;
-}
-
-bool Game08Main::MakeExmapleStrings() {
-    auto candidates = Game02Examples::DrawCandidates(
-        exampleDataWords, CurrentAnswer(), static_cast<size_t>(maxExample), engine::Random::Shared());
-    if (!candidates) {
-        SkipLog(fmt::format("the record has too few other words for {} candidates", maxExample));
-        return false;
-    }
-    exampleStrings = Game02Examples::Shuffled(std::move(*candidates), engine::Random::Shared());
-    return true;
 }
 
 engine::Routine Game08Main::CoUpdate() {
@@ -252,21 +192,16 @@ void Game08Main::CheckNextStep() {
         return;
     }
     frame.displayCorrect->SetEnableDisplayImage(false);
-    if (isHighLevel) {
-        questionBox->ShowHighLevelExampleText();
-    } else {
-        questionBox->ShowLowLevelExampleText();
-    }
+    questions.ShowAnswer(*questionBox);
     StopRoutine(correctSoundRoutine);
     correctSoundRoutine = StartRoutine(CoPlayCorrectSound());
     ++currentScore;
 }
 
 engine::Routine Game08Main::CoPlayCorrectSound() {
-    const auto idx = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(currentStep - 1)]);
     float seconds = 0;
     if (soundManager) {
-        soundManager->PlayWord(data.data[idx].sound);
+        soundManager->PlayWord(questions.Sound(currentStep));
         seconds = soundManager->GetWordAudioClipTime();
     }
     co_await engine::Seconds(seconds);
@@ -322,7 +257,6 @@ void Game08Main::OnDisable() {
     StopRoutine(updateRoutine);
     StopRoutine(correctSoundRoutine);
     for (Game08BackGroundController* panel : backGroundObjs) engine::Tweens::Kill(panel->Item());
-    selectedExampleIndexList.clear();
-    correctStrings.clear();
+    questions.Clear();
     exampleStrings.clear();
 }

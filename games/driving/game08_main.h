@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
-#include "games/driving/game02_examples.h"
+#include "games/driving/game02_questions.h"
 #include "games/frame/word_game_frame.h"
 
 class EbookSprites;
@@ -77,11 +77,9 @@ private:
     friend struct Game08MainLayout;
 
     void InitailizeExamples();
-    // Sets up the current step, skipping (with a log line) questions the record cannot ask;
-    // false when none is left.
+    // Sets up the current step and its candidates, skipping the questions the record cannot
+    // ask; false when none is left.
     bool PrepareQuestion();
-    bool SetQuestionAndExample();
-    bool MakeExmapleStrings();
     void SetBackgroundItemsWhenStartStep();
     void CheckNextStep();
     void NextStep();
@@ -89,7 +87,6 @@ private:
     void JumpPlayer();
     void StartBgm();
     void SyncPhysicsScale();
-    void SkipLog(std::string_view reason) const;
     engine::Routine CoUpdate();
     engine::Routine CoPlayCorrectSound();
 
@@ -106,17 +103,9 @@ private:
     const float exampleDistance = 640;
     float bgUpdateTime = 0.05f;
     int maxScore = GAME_MAX_SCORE;
-    const int maxExample = 5;
 
-    WordGameData::WordGame02Data data;
-    bool isHighLevel = false;
-    std::vector<std::string> exampleDataWords;
-    std::vector<std::string> exampleDataSentence;
-    std::vector<std::shared_ptr<engine::Texture>> exampleDataSprites;
-    std::vector<int> selectedExampleIndexList;
-    std::vector<std::string> correctStrings;
+    Game02Questions questions{"Game08Main"};
     std::vector<std::string> exampleStrings;
-    Game02Examples::Hint currentHintData;
 
     int currentStep = 1;
     int maxStep = 0;
