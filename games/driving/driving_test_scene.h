@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_sprites.h"
-#include "app/enums.h"
+#include "app/model/enums.h"
+#include "app/shell/ebook_sprites.h"
 #include "engine/core/logger.h"
 #include "games/driving/game02_question_box.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/render/texture.h"
 #include "games/driving/game02_examples.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/ebook_sprites.h"
-#include "app/enums.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/enums.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -25,6 +25,14 @@ void Game08Main::ScaleJumpVector(float cameraAspect) {
     JUMP_VECTOR_X = static_cast<int>(std::floor(f * static_cast<float>(JUMP_VECTOR_X)));
     JUMP_VECTOR_Y = static_cast<int>(std::floor(f * static_cast<float>(JUMP_VECTOR_Y)));
     IS_SET_JUMP_VECTOR = true;
+}
+
+void Game08Main::Open(const WordGameOpening& opening) {
+    auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(opening.gameType,
+                                                                                     opening.recordName);
+    SetData(record ? *record : WordGameData::WordGame02Data{}, opening.pictures);
+    SetSoundManager(opening.sounds);
+    if (opening.mainCamera) cameraController->gameCamera = opening.mainCamera;
 }
 
 void Game08Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui_popup.h"
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
 #include "games/driving/game02_questions.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 
 class EbookSprites;
 class Game02QuestionBox;
@@ -22,7 +22,7 @@ class Game08BackGroundController;
 class Game08CameraController;
 class Game08PlayerController;
 
-class Game08Main : public UIPopup, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class Game08Main : public WordGameScreen, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     // Live for the whole process, shared by every opening of the game.
     static inline float GAME_SPEED = 4.0f;
@@ -50,6 +50,8 @@ public:
     // Scales the jump force by the screen's aspect against 16:9, once per process.
     static void ScaleJumpVector(float cameraAspect);
 
+    // The unit's GAME02 record, the book's pictures, the sounds and the camera the road is sized for.
+    void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame02Data& data, EbookSprites* sprites);
     void Initialize() override;
     void StartGame();

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "app/ebook_sprites.h"
-#include "app/enums.h"
-#include "app/sound_constants.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/enums.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"

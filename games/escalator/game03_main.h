@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
-#include "media/coming_soon_popup.h"
+#include "games/frame/word_game_screen.h"
 
 namespace engine {
 class Button;
@@ -24,7 +24,7 @@ class Text;
 class Game03Player;
 class Game03QuestionBox;
 
-class Game03Main : public ComingSoonGame<WordGameData::WordGame03Data> {
+class Game03Main : public WordGameScreenOf<WordGameData::WordGame03Data> {
 public:
     const char* ClassName() const override { return "Game03Main"; }
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/ui/button.h"
 #include "games/escalator/game03_bg_cloud.h"
 #include "games/escalator/game03_player.h"

@@ -1,14 +1,14 @@
 #include "games/escalator/game03_player.h"
 
-#include "app/ebook_utils.h"
-#include "app/sound_constants.h"
-#include "app/tobalo_manager.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/tobalo_application.h"
 #include "games/escalator/game03_main.h"
 #include "games/escalator/game03_question_box.h"
 
 void Game03Player::Initialize() {
     initPositionVector = {
-        0, -100 - EbookUtils::GetOutScreenHeightPositionForGame03(TobaloManager::matchWidthOrHeight)};
+        0, -100 - EbookUtils::GetOutScreenHeightPositionForGame03(TobaloApplication::matchWidthOrHeight)};
     leftPath = {{{0, -514}, {-456, -526}, {-456, -365}, {-456, -140}}};
     rightPath = {{{0, -514}, {456, -526}, {456, -330}, {456, -690}}};
     PlaceAtInit();

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/ebook_sprites.h"
-#include "app/ebook_utils.h"
-#include "app/sound_constants.h"
-#include "app/tobalo_manager.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_application.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
@@ -100,7 +100,7 @@ void Game01Main::Initialize() {
     currentScore = 0;
     maxScore = GAME_MAX_SCORE;
     maxStep = static_cast<int>(Data().data.size());
-    exampleInitHeight = EbookUtils::GetOutScreenHeightPosition(TobaloManager::matchWidthOrHeight, 100);
+    exampleInitHeight = EbookUtils::GetOutScreenHeightPosition(TobaloApplication::matchWidthOrHeight, 100);
     player->Initialize();
     touchArea->ON_TOUCH_DOWN = [this](engine::Vec2 point) { OnTouchArea(point); };
     touchArea->ON_TOUCH_UP = [this](engine::Vec2 point) { OnReleaseTouchArea(point); };

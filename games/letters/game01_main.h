@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums.h"
-#include "content/word_game_data.h"
+#include "app/model/enums.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 #include "games/letters/game01_correct_string.h"
-#include "media/coming_soon_popup.h"
 
 namespace engine {
 class Button;
@@ -30,7 +30,7 @@ class Game01Example;
 class Game01Player;
 class Game01TouchArea;
 
-class Game01Main : public ComingSoonGame<WordGameData::WordGame01Data> {
+class Game01Main : public WordGameScreenOf<WordGameData::WordGame01Data> {
 public:
     const char* ClassName() const override { return "Game01Main"; }
 
@@ -44,6 +44,12 @@ public:
     static constexpr float INDICATOR_PRESSED_SCALE = 1.1f;
     static constexpr int MATERIAL_SPRITE_COUNT = 8;
     static constexpr std::string_view NO_WORDS_MESSAGE = "This game has no words yet.";
+
+    void Open(const WordGameOpening& opening) override {
+        WordGameScreenOf::Open(opening);
+        mainCamera = opening.mainCamera;
+        SetBookType(opening.book);
+    }
 
     engine::Camera* mainCamera = nullptr;
 

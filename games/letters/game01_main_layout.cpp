@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/ui/button.h"
 #include "games/frame/word_game_frame_layout.h"
 #include "games/letters/game01_correct_word_box.h"

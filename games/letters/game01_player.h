@@ -2,7 +2,7 @@
 // shows idle, correct and wrong through its animator's "state".
 #pragma once
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/tween.h"

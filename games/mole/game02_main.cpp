@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/tobalo_sound_manager.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/random.h"
 #include "games/driving/game02_question_box.h"
 #include "games/mole/game02_main_layout.h"
@@ -28,6 +28,13 @@ float NextMoleGap() {
 }
 
 }  // namespace
+
+void Game02Main::Open(const WordGameOpening& opening) {
+    auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(GameType::GAME02,
+                                                                                     opening.recordName);
+    SetData(record ? *record : WordGameData::WordGame02Data{}, opening.pictures);
+    SetSoundManager(opening.sounds);
+}
 
 void Game02Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {
     questions.SetData(record, sprites);

@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui_popup.h"
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "games/driving/game02_questions.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 
 class EbookSprites;
 class Game02Mole;
 class Game02QuestionBox;
 
-class Game02Main : public UIPopup {
+class Game02Main : public WordGameScreen {
 public:
     static constexpr int maxMole = 5;
     static constexpr std::string_view BGM = "bgm_game02";
@@ -28,6 +28,8 @@ public:
 
     const char* ClassName() const override { return "Game02Main"; }
 
+    // The unit's GAME02 record (the mole game has no record type of its own), pictures and sounds.
+    void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame02Data& data, EbookSprites* sprites);
     void Initialize() override;
     void StartGame();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/sky_gradient.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/sky_gradient.h"
+#include "app/shell/ui_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/driving/game02_question_box_layout.h"
