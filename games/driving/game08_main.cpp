@@ -1,13 +1,9 @@
 #include "games/driving/game08_main.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "app/model/enums.h"
-#include "app/shell/ebook_sprites.h"
 #include "app/shell/tobalo_sound_manager.h"
-#include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
