@@ -78,6 +78,11 @@ public:
     void HideTobaloPlayer();
     bool ShowOpenGame(GameType type, std::string_view data);
     void HideOpenGame();
+    // A game's developer screen (--dev-game): the unit's packages load and the game opens with
+    // the unit's record, as from the unit's contents. `devGame` is GAME01..GAME07 or MOLE (which
+    // plays the unit's GAME02 record). Returns why it cannot open (the unit's record is another
+    // game's), empty when it opens.
+    std::string OpenDevGame(std::string_view devGame, BookType book, int unit);
     engine::Routine CoCheckAssetBundle();
     engine::Routine CoCheckAudioTrackAssetBundle();
     void UnloadAssetBundle();
@@ -106,6 +111,11 @@ private:
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
+    // Opens a game's screen with the unit's record of `type` (a developer screen may play another
+    // game's record); false when there is no screen.
+    bool OpenGameScreen(WordGameScreen* game, GameType type, std::string_view data);
+    engine::Routine CoOpenDevGame(std::string devGame, GameType type, std::string data);
+    void HideDevGame();
 
     // Authored references.
     engine::Canvas* mainCanvas = nullptr;
@@ -120,6 +130,9 @@ private:
     TobaloPlayer* tobaloPlayer = nullptr;
     // Indexed by GameType, built from the table of word games; GAME02 carries Game08Main.
     std::vector<WordGameScreen*> gamePopups;
+    // Screens reached only by their developer screen's name (the mole game).
+    std::vector<std::pair<std::string_view, WordGameScreen*>> devGamePopups;
+    WordGameScreen* currentGameScreen = nullptr;
     TobaloNavigator* navigator = nullptr;
     TobaloSoundManager* soundManager = nullptr;
     TobaloAssetManager* assetManager = nullptr;

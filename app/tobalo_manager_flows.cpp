@@ -193,8 +193,12 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
         return false;
     }
     const auto index = static_cast<size_t>(currentGameIndex);
-    WordGameScreen* game = index < gamePopups.size() ? gamePopups[index] : nullptr;
+    return OpenGameScreen(index < gamePopups.size() ? gamePopups[index] : nullptr, type, data);
+}
+
+bool TobaloManager::OpenGameScreen(WordGameScreen* game, GameType type, std::string_view data) {
     if (!game) return false;
+    currentGameScreen = game;
     game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                 currentBookType});
     TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
@@ -203,8 +207,7 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
 }
 
 void TobaloManager::HideOpenGame() {
-    TobaloNavigator::ShowPopup(contentsSelectPopup, gamePopups[static_cast<size_t>(currentGameIndex)],
-                               MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, currentGameScreen, MotionType::RL);
     ShowMovingBackground();
 }
 

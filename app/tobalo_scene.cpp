@@ -94,7 +94,11 @@ struct TobaloSceneBuilder {
         m.flashCardPopup = Hidden(FlashCardPopupLayout::Build(canvas));
         m.tobaloPlayer = Hidden(TobaloPlayerLayout::Build(canvas));
         for (const WordGameTableRow& row : WordGameTable()) {
-            if (!row.gameType || !row.build) continue;
+            if (!row.build) continue;
+            if (!row.gameType) {
+                m.devGamePopups.emplace_back(row.devGameName, Hidden(row.build(canvas)));
+                continue;
+            }
             const auto index = static_cast<size_t>(*row.gameType);
             if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
             m.gamePopups[index] = Hidden(row.build(canvas));
@@ -132,6 +136,16 @@ struct TobaloSceneBuilder {
 
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
+        if (!options.devGame.empty()) OpenDevGame(app, m, options);
+    }
+
+    // A unit whose record is not of the developer screen's game ends the app (exit 2).
+    static void OpenDevGame(engine::Application& app, TobaloManager& m, const engine::Options& options) {
+        const BookType book = static_cast<BookType>(options.devBook.back() - '1');
+        const std::string why = m.OpenDevGame(options.devGame, book, options.devUnit);
+        if (why.empty()) return;
+        engine::Logger::Error("tobalo: " + why);
+        app.Quit(2);
     }
 };
 

@@ -122,11 +122,9 @@ Road Read(const json& screen, const std::string& answer) {
 TEST(DrivingDriver, PlaysGame02FromOutsideToMissionClear) {
     const fs::path data = fs::temp_directory_path() / fmt::format("driving_driver_{}", getpid());
     Driver app({TOBALO_EXECUTABLE, "--headless", "--size", "1920x1080", "--seed", "5", "--resources",
-                kResources.string(), "--data-dir", data.string(), "--script", "-"});
-    for (const char* command :
-         {"frames 2", "tap BookListMenu0", "tap contentsButton", "tap UnitSelectPopup/rightButton", "wait 1",
-          "tap UnitListMenu8", "wait 1", "tap ContentsListMenu4", "frames 2", "tap Game08Main/startButton",
-          "frames 2"})
+                kResources.string(), "--data-dir", data.string(), "--dev-game", "GAME02", "--book", "L1",
+                "--unit", "9", "--script", "-"});
+    for (const char* command : {"frames 5", "tap Game08Main/startButton", "frames 2"})
         ASSERT_EQ(app.Send(command), "ok") << command;
 
     // The unit's record: the word of each picture.

@@ -267,6 +267,7 @@ void Game01Main::MoveExampleObjects() {
 }
 
 void Game01Main::PauseExampleObjects() {
+    activatedExampleList.clear();  // none of them is falling any more
     for (Game01Example* letter : exampleObjs) {
         letter->Stop();
         letter->SetActive(false);
@@ -312,12 +313,14 @@ void Game01Main::OnTouchArea(engine::Vec2 screenPoint) {
     moveRoutine = StartRoutine(CoContinuousMove(direction));
 }
 
+// Each step goes on from where the last one aims: the routine resumes before the frame's tween
+// step, so the character itself is still a frame short of it.
 engine::Routine Game01Main::CoContinuousMove(MoveDirection direction) {
+    const float step = direction == MoveDirection::RIGHT ? PLAYER_MOVE_DISTANCE : -PLAYER_MOVE_DISTANCE;
+    engine::Vec2 target = player->GetPosition();
     while (isTouch) {
-        const float step = direction == MoveDirection::RIGHT ? PLAYER_MOVE_DISTANCE : -PLAYER_MOVE_DISTANCE;
-        const engine::Vec2 at = player->GetPosition();
-        const float x = std::clamp(at.x + step, -PLAYER_MOVE_LIMIT, PLAYER_MOVE_LIMIT);
-        player->GoToTargetPoint({x, at.y}, direction);
+        target.x = std::clamp(target.x + step, -PLAYER_MOVE_LIMIT, PLAYER_MOVE_LIMIT);
+        player->GoToTargetPoint(target, direction);
         co_await engine::Seconds(PLAYER_MOVE_INTERVAL);
     }
 }
