@@ -160,5 +160,24 @@ TEST_F(PhysicsTest, ANewUnitScaleKeepsBodiesWhereTheyAreAndAsBigAsTheyAre) {
     EXPECT_NEAR(box->localPosition.y, rest.y, 2);  // neither teleported nor sunk into the ground
 }
 
+TEST_F(PhysicsTest, ABodyDeletedWhileTouchingIsNeverNamedAgain) {
+    auto* item = root->AddChild<PhysicsBody>("item");
+    item->SetType(PhysicsBody::Type::Static);
+    item->SetBox({1, 1}, {}, true);
+    // A tree dropped without deactivation (its owner simply deletes it): the body goes while the
+    // contact still touches.
+    auto other = Node::CreateRoot("other");
+    auto* car = other->AddChild<PhysicsBody>("car");
+    car->tag = "Player";
+    car->SetGravityScale(0);
+    car->SetBox({1, 1});
+    std::vector<std::string> ended;
+    item->ON_CONTACT_END = [&](const Contact& c) { ended.push_back(c.other->tag); };
+    Steps(2);  // touching
+    other.reset();
+    Steps(2);
+    EXPECT_TRUE(ended.empty());
+}
+
 }  // namespace
 }  // namespace engine

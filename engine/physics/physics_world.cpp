@@ -62,14 +62,15 @@ void PhysicsWorld::Add(PhysicsBody* body) {
 
 void PhysicsWorld::Remove(PhysicsBody* body) {
     std::erase(bodies_, body);
-    // Events still waiting for delivery must not reach a body that is gone.
+    // Box2D ends the body's touching contacts as it destroys it (adding events that name it), so
+    // the events are cleaned after: none waiting for delivery may reach a body that is gone.
+    if (body->body_) world_->DestroyBody(body->body_);
+    body->body_ = nullptr;
+    body->fixture_ = nullptr;
     for (ContactEvent& e : events_) {
         if (e.a == body) e.a = nullptr;
         if (e.b == body) e.b = nullptr;
     }
-    if (body->body_) world_->DestroyBody(body->body_);
-    body->body_ = nullptr;
-    body->fixture_ = nullptr;
 }
 
 void PhysicsWorld::Step(float deltaTime) {
