@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ const fs::path kResources = fs::path(TOBALO_BINARY_DIR) / "fixture-course" / "re
 // The car reaches the top of a jump after this much road (canvas units) at 16:9: tapping when
 // the word is this far ahead brings the car through every height the word can float at.
 constexpr double kJumpLead = 90;
-constexpr int kMaxRounds = 4000;
+constexpr double kRoadPerFrame = 3;  // 4 road units a frame at the road's scale of 0.75
+constexpr int kMaxRounds = 1000;
 
 // tobalo with a pipe each way; every command answers "ok" (a dump first prints its JSON line).
 class Driver {
@@ -96,7 +98,6 @@ struct Road {
     double carX = 0;
     std::optional<double> answerX;  // the nearest item ahead that carries the answer
     bool judging = false;           // the correct/wrong mark stands
-    std::string mark;
     bool ended = false;
 };
 
@@ -114,7 +115,6 @@ Road Read(const json& screen, const std::string& answer) {
     }
     const json* mark = FindNode(screen, "displayImage");
     road.judging = mark && mark->value("visible", false);
-    road.mark = mark ? mark->value("sprite", "") : "";
     road.ended = FindNode(screen, "overPopup")->value("visible", false);
     return road;
 }
@@ -133,8 +133,7 @@ TEST(DrivingDriver, PlaysGame02FromOutsideToMissionClear) {
     std::map<std::string, std::string> wordOf;
     for (const auto& step : record["data"]) wordOf[step["image"]] = step["word"];
 
-    int correct = 0, wrong = 0;
-    bool wasJudging = false;
+    int jumps = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
         const json dump = app.Dump();
         const json* screen = FindNode(dump, "Game08Main");
@@ -143,21 +142,30 @@ TEST(DrivingDriver, PlaysGame02FromOutsideToMissionClear) {
         ASSERT_TRUE(wordOf.contains(picture)) << picture;
         const Road road = Read(*screen, wordOf[picture]);
         if (road.ended) break;
-        if (road.judging && !wasJudging) (road.mark == "game_correct" ? correct : wrong)++;
-        wasJudging = road.judging;
-        if (!road.judging && road.answerX && *road.answerX - road.carX <= kJumpLead) {
-            ASSERT_EQ(app.Send("tap-at 960 420"), "ok");  // the sky: the car jumps
-            ASSERT_EQ(app.Send("frames 60"), "ok");
+        if (road.judging || !road.answerX) {
+            ASSERT_EQ(app.Send("frames 30"), "ok");
             continue;
         }
-        // Far from the word the road can run on longer between two looks (3 canvas units a frame).
-        const bool near = road.answerX && *road.answerX - road.carX <= kJumpLead + 60;
-        ASSERT_EQ(app.Send(near ? "frames 2" : "frames 15"), "ok");
+        // The road runs 3 canvas units a frame: drive on until the word is a jump ahead.
+        const int framesToGo = static_cast<int>((*road.answerX - road.carX - kJumpLead) / kRoadPerFrame);
+        if (framesToGo > 1) {
+            ASSERT_EQ(app.Send(fmt::format("frames {}", std::min(framesToGo, 120))), "ok");
+            continue;
+        }
+        ASSERT_EQ(app.Send("tap-at 960 420"), "ok");  // the sky: the car jumps
+        ++jumps;
+        ASSERT_EQ(app.Send("frames 60"), "ok");
     }
-    EXPECT_EQ(correct, 5) << wrong << " wrong touches on the way";
-    std::printf("driving driver: 5 correct words, %d wrong touches\n", wrong);
+    std::printf("driving driver: mission clear after %d jumps\n", jumps);
     EXPECT_EQ(app.Send("expect Game08Main/overPopup visible"), "ok");
     EXPECT_EQ(app.Send("expect Game08Main/starsGroup visible"), "ok");  // mission clear
+    int lit = 0;
+    const json end = app.Dump();
+    for (int i = 0; i < 5; ++i) {
+        const json* icon = FindNode(*FindNode(end, "Game08Main"), fmt::format("stepIcon{}", i));
+        lit += icon && icon->value("sprite", "") == "game_step_on";
+    }
+    EXPECT_EQ(lit, 5);
     fs::remove_all(data);
 }
 
