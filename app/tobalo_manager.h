@@ -111,11 +111,8 @@ private:
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
-    // Opens a game's screen with the unit's record of `type` (a developer screen may play another
-    // game's record); false when there is no screen.
-    bool OpenGameScreen(WordGameScreen* game, GameType type, std::string_view data);
-    engine::Routine CoOpenDevGame(std::string devGame, GameType type, std::string data);
-    void HideDevGame();
+    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data);
+    void HideDevGame(WordGameScreen* screen);
 
     // Authored references.
     engine::Canvas* mainCanvas = nullptr;
@@ -130,9 +127,6 @@ private:
     TobaloPlayer* tobaloPlayer = nullptr;
     // Indexed by GameType, built from the table of word games; GAME02 carries Game08Main.
     std::vector<WordGameScreen*> gamePopups;
-    // Screens reached only by their developer screen's name (the mole game).
-    std::vector<std::pair<std::string_view, WordGameScreen*>> devGamePopups;
-    WordGameScreen* currentGameScreen = nullptr;
     TobaloNavigator* navigator = nullptr;
     TobaloSoundManager* soundManager = nullptr;
     TobaloAssetManager* assetManager = nullptr;

@@ -193,12 +193,8 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
         return false;
     }
     const auto index = static_cast<size_t>(currentGameIndex);
-    return OpenGameScreen(index < gamePopups.size() ? gamePopups[index] : nullptr, type, data);
-}
-
-bool TobaloManager::OpenGameScreen(WordGameScreen* game, GameType type, std::string_view data) {
+    WordGameScreen* game = index < gamePopups.size() ? gamePopups[index] : nullptr;
     if (!game) return false;
-    currentGameScreen = game;
     game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                 currentBookType});
     TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
@@ -207,7 +203,8 @@ bool TobaloManager::OpenGameScreen(WordGameScreen* game, GameType type, std::str
 }
 
 void TobaloManager::HideOpenGame() {
-    TobaloNavigator::ShowPopup(contentsSelectPopup, currentGameScreen, MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, gamePopups[static_cast<size_t>(currentGameIndex)],
+                               MotionType::RL);
     ShowMovingBackground();
 }
 

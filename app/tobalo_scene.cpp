@@ -94,11 +94,7 @@ struct TobaloSceneBuilder {
         m.flashCardPopup = Hidden(FlashCardPopupLayout::Build(canvas));
         m.tobaloPlayer = Hidden(TobaloPlayerLayout::Build(canvas));
         for (const WordGameTableRow& row : WordGameTable()) {
-            if (!row.build) continue;
-            if (!row.gameType) {
-                m.devGamePopups.emplace_back(row.devGameName, Hidden(row.build(canvas)));
-                continue;
-            }
+            if (!row.gameType || !row.build) continue;
             const auto index = static_cast<size_t>(*row.gameType);
             if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
             m.gamePopups[index] = Hidden(row.build(canvas));
