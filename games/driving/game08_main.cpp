@@ -26,7 +26,9 @@ void Game08Main::ScaleJumpVector(float cameraAspect) {
 void Game08Main::Open(const WordGameOpening& opening) {
     auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(opening.gameType,
                                                                                      opening.recordName);
-    SetData(record ? *record : WordGameData::WordGame02Data{}, opening.pictures);
+    recordReadable = record.has_value();
+    if (!recordReadable) return;  // not valid JSON: the controller opens nothing
+    SetData(*record, opening.pictures);
     SetSoundManager(opening.sounds);
     if (opening.mainCamera) cameraController->gameCamera = opening.mainCamera;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/model/tobalo_data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/driving/driving_test_scene.h"
@@ -258,6 +259,25 @@ TEST_F(DrivingGameTest, PlayCreatesAndDestroysNoNode) {
     Touch(false);
     scene.Seconds(12);
     EXPECT_EQ(driving_testing::CountNodes(scene.canvas.get()), nodes);
+}
+
+TEST_F(DrivingGameTest, OpensWithTheUnitsRecordAndRefusesABrokenOne) {
+    TobaloDataManager records([](std::string_view path) -> std::optional<std::string> {
+        if (path == "data/broken") return R"({"book":"L1","data":[)";
+        if (path == "data/l1_u9_wordgame")
+            return R"({"book":"L1","level":"HIGH","data":[{"word":"a","hint":"0,0,9"},{"word":"b","hint":"0,0,9"},
+                       {"word":"c","hint":"0,0,9"},{"word":"d","hint":"0,0,9"},{"word":"e","hint":"0,0,9"}]})";
+        return std::nullopt;
+    });
+    game = Game08MainLayout::Build(scene.canvas.get());
+    game->Open({records, GameType::GAME02, "l1_u9_wordgame"});
+    EXPECT_TRUE(game->IsRecordReadable());
+    game->Open({records, GameType::GAME02, "broken"});
+    EXPECT_FALSE(game->IsRecordReadable());
+    game->ShowWithMotion(MotionType::LR);
+    game->Initialize();  // still the unit's record
+    EXPECT_EQ(game->MaxStep(), 5);
+    EXPECT_TRUE(scene.Shown("highLevelGroup"));
 }
 
 TEST_F(DrivingGameTest, ARecordTooSmallForFiveCandidatesEndsWithALineInTheLog) {

@@ -32,7 +32,9 @@ float NextMoleGap() {
 void Game02Main::Open(const WordGameOpening& opening) {
     auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(GameType::GAME02,
                                                                                      opening.recordName);
-    SetData(record ? *record : WordGameData::WordGame02Data{}, opening.pictures);
+    recordReadable = record.has_value();
+    if (!recordReadable) return;  // not valid JSON: the controller opens nothing
+    SetData(*record, opening.pictures);
     SetSoundManager(opening.sounds);
 }
 
