@@ -16,7 +16,6 @@ constexpr float kPassSize = 140;
 constexpr float kLowWordFontSize = 96;
 constexpr float kCoverHeight = 70;
 constexpr float kUnderlineThickness = 8;
-constexpr engine::Color kCover = engine::Color::FromRGBA8(0xFF, 0xD8, 0x6B);
 constexpr engine::Color kUnderline = engine::Color::FromRGBA8(0xFF, 0x9F, 0x1C);
 
 engine::UINode* AddGroup(engine::UINode* parent, const char* name, engine::Vec2 size, engine::Vec2 centre) {
@@ -66,10 +65,9 @@ Game02QuestionBox* Game02QuestionBoxLayout::Build(engine::UINode* parent, float 
     underline->SetSizeDelta({100, kCoverHeight});
     box->underlineRectTf = underline;
     auto* cover = underline->AddChild<engine::Image>("underlineCover");
-    cover->sprite = UiArt::Load("pill");
+    cover->sprite = UiArt::Load("game02_cover");
     cover->type = engine::ImageType::Sliced;
-    cover->borders = {30, 30, 30, 30};
-    cover->color = kCover;
+    cover->borders = {18, 18, 18, 18};
     cover->raycastTarget = false;
     ShellStyle::Stretch(cover);
     box->underlineCover = cover;
