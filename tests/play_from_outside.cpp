@@ -6,6 +6,7 @@
 //   play_from_outside TOBALO RESOURCES WORK GAME01|GAME02|GAME03 BOOK UNIT     plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
+//   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -302,10 +303,25 @@ fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const st
 
 }  // namespace
 
+// The scene after the same few seconds of a game started with `seed`.
+std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::string& seed) {
+    std::vector<std::string> args = start;
+    args[3] = seed;
+    Tobalo tobalo(args);
+    tobalo.Send("frames 3");
+    const std::string& game = args[9];
+    tobalo.Send("tap Game" + game.substr(4) + "Main/startButton");
+    tobalo.Send("wait 4");
+    std::string dump = tobalo.Send("dump");
+    tobalo.Finish();
+    return dump;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 7) Fail("usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|empty GAME|wrong GAME BOOK UNIT");
+    if (argc < 7)
+        Fail("usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|empty GAME|wrong GAME|seed GAME BOOK UNIT");
     std::vector<std::string> a(argv + 1, argv + argc);
-    const bool special = a[3] == "empty" || a[3] == "wrong";
+    const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed";
     const std::string mode = a[3], game = special ? a[4] : a[3];
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
@@ -314,9 +330,22 @@ int main(int argc, char** argv) {
     if (mode == "empty") {
         resources = WithoutRecord(resources, work, "l" + book.substr(1) + "_u" + unit + "_wordgame.json");
     }
-    Tobalo tobalo({a[0], "--headless", "--seed", "11", "--resources", resources.string(), "--data-dir",
-                   (work / "data").string(), "--dev-game", game, "--book", book, "--unit", unit, "--script",
-                   "-"});
+    const std::vector<std::string> start = {a[0],          "--headless",
+                                            "--seed",      "11",
+                                            "--resources", resources.string(),
+                                            "--data-dir",  (work / "data").string(),
+                                            "--dev-game",  game,
+                                            "--book",      book,
+                                            "--unit",      unit,
+                                            "--script",    "-"};
+    if (mode == "seed") {
+        const std::string once = SceneAfterAWhile(start, "11"), again = SceneAfterAWhile(start, "11");
+        if (once != again) Fail("the same seed gave another scene");
+        if (SceneAfterAWhile(start, "12") == once) Fail("another seed gave the same scene");
+        std::puts("the same seed repeats the run; another seed does not");
+        return 0;
+    }
+    Tobalo tobalo(start);
     if (mode == "wrong") {
         const int code = tobalo.Finish();
         if (code != 2)
