@@ -221,14 +221,19 @@ engine::Routine TobaloManager::CoCheckAssetBundle() {
     EbookSprites* sprites = OfBook(bookSprites, book);
     EbookAudioClips* clips = OfBook(bookAudioClips, book);
     if (!sprites || !clips) co_return;
+    // Left while a package loads, the unit must not go on loading into the next one's libraries.
+    const uint32_t spriteClears = sprites->clearCount, clipClears = clips->clearCount;
+    const auto left = [&] { return sprites->clearCount != spriteClears || clips->clearCount != clipClears; };
     if (!sprites->assetBundle) {
         co_await assetManager->CoLoadSpriteAssetBundleFromFileAsync(
             sprites, EbookUtils::GetAssetBundleName(book, AssetBundleType::SPRITE, unit));
+        if (left()) co_return;
         sprites->MakeSpriteDictionary();
     }
     if (!clips->assetBundle) {
         co_await assetManager->CoLoadAudioAssetBundleFromFileAsync(
             clips, EbookUtils::GetAssetBundleName(book, AssetBundleType::AUDIO, unit));
+        if (left()) co_return;
         clips->MakeAudioClipDictionary();
     }
 }
@@ -237,8 +242,10 @@ engine::Routine TobaloManager::CoCheckAudioTrackAssetBundle() {
     EbookTrackAudioClips* tracks = GetCurrentBookAudioTracks();
     if (!tracks) co_return;
     if (!tracks->assetBundle) {
+        const uint32_t clears = tracks->clearCount;
         co_await assetManager->CoLoadAudioTrackAssetBundleFromFileAsync(
             tracks, EbookUtils::GetAudioTrackAssetBundleName(currentBookType, AssetBundleType::AUDIO_TRACK));
+        if (tracks->clearCount != clears) co_return;  // the player was left meanwhile
     }
     audioPlayerPopup->SetData(tracks);
 }

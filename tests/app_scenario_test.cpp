@@ -242,6 +242,28 @@ TEST_F(AppScenarioTest, LeavingAUnitUnloadsItsPackagesAndTheNextUnitsPicturesLoa
     EXPECT_FALSE(pictures->GetSprite("cat")) << "only the second unit's pictures";
 }
 
+// A package load belongs to its unit: leaving unit 1 before its packages land and opening unit 2
+// shows unit 2's pictures and words only, whenever the child leaves.
+TEST_F(AppScenarioTest, PackagesThatLandAfterTheirUnitWasLeftAreNotKept) {
+    Start();
+    auto* pictures = Find<EbookSprites>("L1Sprites");
+    auto* words = Find<EbookAudioClips>("L1AudioClips");
+    ASSERT_TRUE(pictures && words);
+    ASSERT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton"), 0);
+    for (const char* between : {"", "frames 1\n"}) {
+        SCOPED_TRACE(std::string("leaving after: ") + (*between ? between : "no frame"));
+        ASSERT_EQ(Run(std::string("tap UnitListMenu0\n") + between + "key back\nframes 3"), 0);
+        EXPECT_FALSE(pictures->assetBundle) << "nothing of unit 1 is kept after it was left";
+        EXPECT_FALSE(words->assetBundle);
+        ASSERT_EQ(Run("tap UnitListMenu1\nframes 3\nexpect unitText text \"Unit 2\""), 0);
+        EXPECT_TRUE(pictures->GetSprite("apple"));
+        EXPECT_TRUE(words->GetAudioClip("banana"));
+        EXPECT_FALSE(pictures->GetSprite("cat")) << "unit 1's pictures in unit 2";
+        EXPECT_FALSE(words->GetAudioClip("dog")) << "unit 1's words in unit 2";
+        ASSERT_EQ(Run("key back\nframes 2"), 0);
+    }
+}
+
 // The real content server (nginx on loopback) serves the fixture course's videos; the app
 // trusts it by the pinned key of the server's settings file only.
 TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedKeyOnly) {
