@@ -25,10 +25,12 @@
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_download_manager.h"
+#include "engine/automation/node_facts.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
+#include "engine/input/input.h"
 #include "engine/net/local_content_server.h"
 #include "engine/platform/application.h"
 #include "engine/storage/key_value_store.h"
@@ -516,6 +518,26 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     // Back in unit 1, its stored song plays.
     EXPECT_EQ(Run("key back\ntap UnitListMenu0\nframes 1\nexpect ContentsListMenu1/coverImage hidden\n"
                   "tap ContentsListMenu1\nexpect TobaloPlayer/detailText text \"sound_l1_u1.mp4\""),
+              0);
+}
+
+// A developer screen's game opens once its unit's packages load; a tap on a book meanwhile must
+// not leave that book's screen shown, and stacked, under the game.
+TEST_F(AppScenarioTest, ATapWhileADeveloperScreenLoadsOpensNothingUnderTheGame) {
+    options.devGame = "GAME01";
+    options.devBook = "L1";
+    options.devUnit = 2;
+    Start();
+    auto* book = Find<BookListMenu>("BookListMenu0");
+    ASSERT_TRUE(book);
+    const engine::Vec2 at = engine::ScreenRect(*book).Center();
+    engine::Input::InjectPress(at);
+    app->RunFrame();
+    engine::Input::InjectRelease(at);
+    app->RunFrame();
+    EXPECT_EQ(Run("frames 5\nexpect Game01Main visible\nexpect AudioSelectPopup hidden\n"
+                  "key back\nexpect BookListPopup visible\nexpect Game01Main hidden\n"
+                  "expect AudioSelectPopup hidden"),
               0);
 }
 
