@@ -11,7 +11,7 @@
 #include "engine/core/time.h"
 #include "games/cards/game06_card.h"
 #include "games/cards/game06_card_list.h"
-#include "games/pond/game_frame_stand_in.h"
+#include "games/frame/word_game_frame.h"
 
 namespace {
 
@@ -70,24 +70,16 @@ void Game06Main::Initialize() {
 
     ApplyLevelLayout();
     gameInit();
-    progressStepComponent->Initialize(totalExample);
-    progressStepComponent->SetProgress(0);
-
-    startOverPopup->ON_PLAY_EFFECT_SOUND = [this](std::string_view name) { PlayEffectSound(name); };
-    startOverPopup->Initialize();
-    startOverPopup->SetStartAction([this] { StartGame(); });
-    startOverPopup->SetRetryAction([this] { RetryGame(); });
-    startOverPopup->SetGameStartInstructionText(GameType::GAME06);
-    startOverPopup->ShowStartPopup();
-    displayCorrect->ON_PLAY_EFFECT_SOUND = [this](std::string_view name) { PlayEffectSound(name); };
-    displayCorrect->Initialize();
+    Frame().Open(
+        GameType::GAME06, totalExample, [this](std::string_view name) { PlayEffectSound(name); },
+        [this] { StartGame(); }, [this] { RetryGame(); });
 }
 
 void Game06Main::ApplyLevelLayout() {
     const bool high = IsHigh();
     bgImage->sprite = high ? highBgSprite : lowBgSprite;
-    progressStepComponent->activeSprite = high ? stepIconHighActiveSprite : stepIconLowActiveSprite;
-    progressStepComponent->deactiveSprite = high ? stepIconHighDeactiveSprite : stepIconLowDeactiveSprite;
+    progressStepComponent->SetActiveSprite(high ? stepIconHighActiveSprite : stepIconLowActiveSprite);
+    progressStepComponent->SetDeactiveSprite(high ? stepIconHighDeactiveSprite : stepIconLowDeactiveSprite);
     const GridLook& look = high ? HIGH_GRID : LOW_GRID;
     engine::GridLayout* grid = cardList->CardGroup();
     const int columns = std::max(1, (maxCard + look.rows - 1) / look.rows);
@@ -261,7 +253,7 @@ void Game06Main::PlayEffectSound(std::string_view name) {
 
 void Game06Main::OnDisable() {
     if (soundManager) soundManager->StopBg("bgm_game06");
-    if (progressStepComponent) progressStepComponent->DestroyObj();
+    Frame().Close();
     isGaming = false;
     if (cardList) {
         cardList->RemoveAll();

@@ -13,13 +13,11 @@
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "games/frame/word_game_frame.h"
 
 class EbookSprites;
 class Game06Card;
 class Game06CardList;
-class GameStartOverPopup;
-class GameDisplayCorrect;
-class ProgressStepComponent;
 
 class Game06Main : public UIPopup {
 public:
@@ -59,6 +57,7 @@ private:
     void CheckNextStep();
     void EndStep();
     bool IsHigh() const { return gameData.level == "HIGH"; }
+    WordGameFrame Frame() const { return {progressStepComponent, displayCorrect, startOverPopup}; }
 
     // Layout.
     engine::Image* bgImage = nullptr;

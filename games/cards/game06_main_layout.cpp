@@ -3,7 +3,7 @@
 #include "app/shell_style.h"
 #include "app/ui_art.h"
 #include "games/cards/game06_card_list_layout.h"
-#include "games/pond/game_frame_stand_in.h"
+#include "games/frame/word_game_frame_layout.h"
 
 Game06Main* Game06MainLayout::Build(engine::UINode* parent) {
     auto* game = parent->AddChild<Game06Main>("Game06Main");
@@ -15,10 +15,11 @@ Game06Main* Game06MainLayout::Build(engine::UINode* parent) {
     game->bgImage->sprite = game->lowBgSprite;
 
     game->cardList = Game06CardListLayout::Build(game);
-    game->progressStepComponent = GameFrameStandInLayout::BuildProgress(game, {0, 490});
-    game->stepIconHighActiveSprite = game->stepIconLowActiveSprite = UiArt::Load("step_on");
-    game->stepIconHighDeactiveSprite = game->stepIconLowDeactiveSprite = UiArt::Load("step_off");
-    game->displayCorrect = GameFrameStandInLayout::BuildDisplayCorrect(game);
-    game->startOverPopup = GameFrameStandInLayout::BuildStartOverPopup(game);
+    game->stepIconHighActiveSprite = game->stepIconLowActiveSprite = UiArt::Load("game_step_on");
+    game->stepIconHighDeactiveSprite = game->stepIconLowDeactiveSprite = UiArt::Load("game_step_off");
+    const WordGameFrame frame = WordGameFrameLayout::Build(game);
+    game->progressStepComponent = frame.progressStepComponent;
+    game->displayCorrect = frame.displayCorrect;
+    game->startOverPopup = frame.startOverPopup;
     return game;
 }

@@ -13,12 +13,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_line.h"
 #include "engine/world/camera.h"
+#include "games/frame/word_game_frame.h"
 #include "games/pond/game07_fixed_pond.h"
 #include "games/pond/game07_frog.h"
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_question_box.h"
-#include "games/pond/game_frame_stand_in.h"
 
 namespace {
 
@@ -74,18 +74,10 @@ void Game07Main::Initialize() {
     questionBox->Initialize(GameTypeLevel::HIGH);
     hint->Initialize();
 
-    progressStepComponent->Initialize(MAX_STEP);
-    progressStepComponent->SetProgress(0);
     markerLine->Clear();
-
-    displayCorrect->ON_PLAY_EFFECT_SOUND = [this](std::string_view name) { PlayEffectSound(name); };
-    displayCorrect->Initialize();
-    startOverPopup->ON_PLAY_EFFECT_SOUND = [this](std::string_view name) { PlayEffectSound(name); };
-    startOverPopup->Initialize();
-    startOverPopup->SetStartAction([this] { StartGame(); });
-    startOverPopup->SetRetryAction([this] { RetryGame(); });
-    startOverPopup->SetGameStartInstructionText(GameType::GAME07);
-    startOverPopup->ShowStartPopup();
+    Frame().Open(
+        GameType::GAME07, MAX_STEP, [this](std::string_view name) { PlayEffectSound(name); },
+        [this] { StartGame(); }, [this] { RetryGame(); });
 
     MakeExample();
 }
@@ -143,7 +135,7 @@ void Game07Main::RetryGame() {
     }
     startOverPopup->HideGameOverPopup();
     currentStep = 0;
-    progressStepComponent->SetProgress(0);
+    Frame().SetProgress(0);
     MakeExample();
     currentStep = -1;
     NextStep();
@@ -253,7 +245,7 @@ void Game07Main::CheckCorrect() {
 void Game07Main::ShowResult() {
     displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
     if (isCorrect) {
-        progressStepComponent->SetProgress(currentStep + 1);
+        Frame().SetProgress(currentStep + 1);
         frog->Correct();
     } else {
         StartSoundRoutine(CoWrong());
@@ -290,7 +282,7 @@ void Game07Main::OnDisable() {
     if (pond) pond->Remove();
     if (frog) frog->Stop();
     if (markerLine) markerLine->Clear();
-    if (progressStepComponent) progressStepComponent->DestroyObj();
+    Frame().Close();
     hitLotusHash.clear();
     drawLinePositionList.clear();
     hitObjPositionList.clear();

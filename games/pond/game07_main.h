@@ -14,6 +14,7 @@
 #include "content/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
+#include "games/frame/word_game_frame.h"
 
 namespace engine {
 class Camera;
@@ -26,9 +27,6 @@ class Game07Frog;
 class Game07Hint;
 class Game07Lotus;
 class Game07QuestionBox;
-class GameStartOverPopup;
-class GameDisplayCorrect;
-class ProgressStepComponent;
 
 class Game07Main : public UIPopup {
 public:
@@ -69,6 +67,7 @@ private:
     friend struct Game07MainLayout;
 
     engine::Camera* WorldCamera() const;
+    WordGameFrame Frame() const { return {progressStepComponent, displayCorrect, startOverPopup}; }
     void MakeExample();
     void SetupStep();
     void NextStep();

@@ -4,12 +4,12 @@
 #include "app/ui_art.h"
 #include "engine/ui/ui_line.h"
 #include "engine/world/animator.h"
+#include "games/frame/word_game_frame_layout.h"
 #include "games/pond/game07_fixed_pond_layout.h"
 #include "games/pond/game07_frog.h"
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_question_box.h"
 #include "games/pond/game07_water_wave.h"
-#include "games/pond/game_frame_stand_in.h"
 
 namespace {
 
@@ -45,11 +45,10 @@ Game07Main* Game07MainLayout::Build(engine::UINode* parent) {
     BuildFrog(game);
     BuildQuestionBox(game);
     BuildHint(game);
-    game->progressStepComponent = GameFrameStandInLayout::BuildProgress(game, {0, 490});
-    game->progressStepComponent->activeSprite = UiArt::Load("step_on");
-    game->progressStepComponent->deactiveSprite = UiArt::Load("step_off");
-    game->displayCorrect = GameFrameStandInLayout::BuildDisplayCorrect(game);
-    game->startOverPopup = GameFrameStandInLayout::BuildStartOverPopup(game);
+    const WordGameFrame frame = WordGameFrameLayout::Build(game);
+    game->progressStepComponent = frame.progressStepComponent;
+    game->displayCorrect = frame.displayCorrect;
+    game->startOverPopup = frame.startOverPopup;
     return game;
 }
 

@@ -15,12 +15,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/test_scene.h"
 #include "engine/world/camera.h"
+#include "games/frame/progress_step_component.h"
 #include "games/pond/game07_fixed_pond.h"
 #include "games/pond/game07_frog.h"
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_main_layout.h"
-#include "games/pond/game_frame_stand_in.h"
 
 namespace {
 
@@ -104,11 +104,14 @@ struct PondGameTest : ::testing::Test {
         auto* node = game->FindChild(path);
         return node && node->ActiveInHierarchy();
     }
-    bool Logged(const std::string& text) const {
-        return std::find(log.begin(), log.end(), text) != log.end();
-    }
+    // The lit step icons.
     int Progress() const {
-        return static_cast<ProgressStepComponent*>(game->FindChild("progressStepComponent"))->Progress();
+        int lit = 0;
+        for (auto* icon : static_cast<ProgressStepComponent*>(game->FindChild("progressStepComponent"))
+                              ->ProgressImages()) {
+            lit += icon->sprite && icon->sprite->Name() == "game_step_on";
+        }
+        return lit;
     }
 
     engine::testing::TestScene scene;
