@@ -24,6 +24,13 @@ std::string Sentence(int words) {
     return s;
 }
 
+float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 ab = b - a;
+    const float t =
+        std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+    return engine::Vec2::Distance(p, a + ab * t);
+}
+
 struct PondTest : ::testing::Test {
     void SetUp() override {
         pond = Game07FixedPondLayout::Build(scene.canvas.get());
@@ -106,7 +113,8 @@ TEST_F(PondTest, NeighbourAdjustmentsStayOnTheStartLeaf) {
     EXPECT_TRUE(sawThree && sawFour);
 }
 
-// Whatever the walk does, the words lie in order on leaves a frog can hop between.
+// Whatever the walk does, the words lie in order on leaves a frog can hop between: near each other,
+// with no third leaf in the way.
 TEST_F(PondTest, EveryPathIsAChainOfShortHops) {
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         pond = Game07FixedPondLayout::Build(scene.canvas.get());
@@ -116,10 +124,16 @@ TEST_F(PondTest, EveryPathIsAChainOfShortHops) {
             ASSERT_EQ(PathWords(), Sentence(words)) << "seed " << seed;
             const auto& path = pond->MapPathList();
             for (size_t i = 1; i < path.size(); ++i) {
-                const float hop =
-                    engine::Vec2::Distance(path[i - 1]->AnchoredPosition(), path[i]->AnchoredPosition());
-                EXPECT_LE(hop, 560) << "seed " << seed << ", " << words << " words, leaf "
-                                    << Index(path[i - 1]) << " to " << Index(path[i]);
+                const engine::Vec2 from = path[i - 1]->AnchoredPosition(), to = path[i]->AnchoredPosition();
+                EXPECT_LE(engine::Vec2::Distance(from, to), 560)
+                    << "seed " << seed << ", " << words << " words, leaf " << Index(path[i - 1]) << " to "
+                    << Index(path[i]);
+                for (auto* other : pond->Lotuses()) {
+                    if (other == path[i - 1] || other == path[i]) continue;
+                    EXPECT_GE(DistanceToSegment(other->AnchoredPosition(), from, to), 140)
+                        << "the hop from leaf " << Index(path[i - 1]) << " to " << Index(path[i])
+                        << " passes over leaf " << Index(other);
+                }
             }
         }
     }
