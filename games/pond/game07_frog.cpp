@@ -10,6 +10,8 @@ void Game07Frog::Initialize() {
 
 void Game07Frog::SetInitPosition() {
     engine::Tweens::Kill(this);
+    engine::Tweens::Kill(frogImage);
+    frogImage->localScale = {1, 1};
     SetAnchoredPosition(initPosVector);
 }
 
@@ -36,6 +38,10 @@ void Game07Frog::MovePath(std::span<const engine::Vec2> points, engine::Vec2 las
 void Game07Frog::Move(engine::Vec2 point) {
     movePointList.pop_front();
     engine::Tweens::MoveWorld(this, ToScreen(point), HOP_TIME).OnComplete([this] { EndMove(); });
+    // Up and down again on the way: a hop rather than a glide.
+    engine::Tweens::Scale(frogImage, HOP_SCALE, HOP_TIME / 2)
+        .Ease(engine::Ease::OutQuad)
+        .Loops(2, engine::LoopType::Yoyo);
 }
 
 void Game07Frog::EndMove() {
@@ -48,6 +54,8 @@ void Game07Frog::EndMove() {
 
 void Game07Frog::Stop() {
     engine::Tweens::Kill(this);
+    engine::Tweens::Kill(frogImage);
+    frogImage->localScale = {1, 1};
     movePointList.clear();
     END_MOVE_PATH.Reset();
 }

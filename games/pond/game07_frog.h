@@ -25,6 +25,7 @@ public:
     static constexpr int STATE_WRONG = 2;
     static constexpr float HOP_TIME = 0.5f;
     static constexpr float CHEER_TIME = 0.3f;
+    static constexpr float HOP_SCALE = 1.18f;  // the frog's size at the top of a hop
 
     engine::Callback<> END_MOVE_PATH;
     // The camera whose world the hop points are in.

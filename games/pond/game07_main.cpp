@@ -22,7 +22,7 @@
 
 namespace {
 
-const engine::Color TOUCHED_GREY{0.62f, 0.62f, 0.62f, 1};
+const engine::Color TOUCHED_GREY{0.72f, 0.72f, 0.72f, 1};
 constexpr size_t MARKER_CAPACITY = 2048;
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 constexpr engine::Vec2 RIPPLES[] = {{-60, 160}, {260, -120},  {-520, -120},
                                     {280, 330}, {-120, -430}, {700, 120}};
 constexpr engine::Vec2 HINT_SIZE{940, 120};
+constexpr float HINT_FONT_SIZE = 56;  // the size the course measures its hint widths at
 
 std::vector<std::shared_ptr<engine::Texture>> Pictures(std::initializer_list<const char*> names) {
     std::vector<std::shared_ptr<engine::Texture>> pictures;
@@ -40,8 +41,8 @@ Game07Main* Game07MainLayout::Build(engine::UINode* parent) {
     game->pond = Game07FixedPondLayout::Build(game);
     game->markerLine = game->AddChild<engine::UILine>("markerLine");
     ShellStyle::Stretch(game->markerLine);
-    game->markerLine->width = 36;
-    game->markerLine->color = {1, 1, 1, 0.75f};
+    game->markerLine->width = 28;
+    game->markerLine->color = {1, 1, 1, 0.55f};  // the words stay readable under the trace
     BuildFrog(game);
     BuildQuestionBox(game);
     BuildHint(game);
@@ -133,8 +134,12 @@ void Game07MainLayout::BuildHint(Game07Main* game) {
     bg->type = engine::ImageType::Sliced;
     bg->borders = {56, 56, 56, 56};
     bg->raycastTarget = false;
-    hint->hintText = ShellStyle::AddLabel(bg, "hintText", 52, ShellStyle::NAVY, HINT_SIZE, {0, 0});
-    ShellStyle::Stretch(hint->hintText);
+    // The sentence fills the tab but for its padding, 80 on the handle's side and 10 on the other.
+    hint->hintText =
+        ShellStyle::AddLabel(bg, "hintText", HINT_FONT_SIZE, ShellStyle::NAVY, HINT_SIZE, {0, 0});
+    hint->hintText->SetAnchors({0, 0}, {1, 1});
+    hint->hintText->SetSizeDelta({-Game07Hint::TEXT_PADDING, 0});
+    hint->hintText->SetAnchoredPosition({35, 0});
     hint->hintText->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
     hint->hintText->raycastTarget = false;
     auto* button = hint->hintButton = hint->AddChild<engine::Button>("hintButton");
@@ -142,7 +147,7 @@ void Game07MainLayout::BuildHint(Game07Main* game) {
     button->color = engine::Color::FromRGBA8(0xFF, 0xC9, 0x3C);
     button->SetAnchors({0, 0.5f}, {0, 0.5f});
     button->SetSize({120, 120});
-    button->SetAnchoredPosition({60, 0});
+    button->SetAnchoredPosition({20, 0});  // over the tab's left end
     auto* bulb = ShellStyle::AddLabel(button, "label", 60, engine::Color::White(), {120, 120}, {0, 0});
     bulb->text = "\xF0\x9F\x92\xA1";  // light bulb
     bulb->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
