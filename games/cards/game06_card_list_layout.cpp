@@ -1,7 +1,7 @@
 #include "games/cards/game06_card_list_layout.h"
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "games/cards/game06_card_layout.h"
 
 Game06CardList* Game06CardListLayout::Build(engine::UINode* parent) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/ebook_sprites.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -24,6 +24,13 @@ constexpr GridLook HIGH_GRID{3, {376, 270}, {10, 10}};
 constexpr GridLook LOW_GRID{2, {300, 300}, {20, 20}};
 
 }  // namespace
+
+void Game06Main::Open(const WordGameOpening& opening) {
+    const auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame06Data>(
+        opening.gameType, opening.recordName);
+    SetData(record.value_or(WordGameData::WordGame06Data{}), opening.pictures);
+    SetSoundManager(opening.sounds);
+}
 
 // A record the deal cannot honour as it stands (no pairs asked, more pairs than words, a word
 // twice) deals what it can as distinct pairs and says so, rather than hanging or mismatching.

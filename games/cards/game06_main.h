@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_popup.h"
-#include "content/word_game_data.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 
 class EbookSprites;
 class Game06Card;
 class Game06CardList;
 
-class Game06Main : public UIPopup {
+class Game06Main : public WordGameScreen {
 public:
     const char* ClassName() const override { return "Game06Main"; }
 
@@ -27,6 +27,7 @@ public:
     static constexpr float JUDGE_DELAY = 0.3f;
     static constexpr float BG_VOLUME = 0.5f;
 
+    void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame06Data& record, EbookSprites* sprites);
     void Initialize() override;
     void StartGame();

@@ -1,6 +1,6 @@
 #include "games/frame/game_start_over_popup.h"
 
-#include "app/sound_constants.h"
+#include "app/model/sound_constants.h"
 #include "games/frame/game_frame_button.h"
 
 void GameStartOverPopup::Initialize() {

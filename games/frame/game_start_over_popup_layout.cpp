@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
 #include "games/frame/game_frame_button.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"

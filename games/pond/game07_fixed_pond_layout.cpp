@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "games/pond/game07_lotus.h"
 
 // Every hop of the fixed routes and of the adjusted neighbourhoods (3 to 0, 4 and 6; 4 to 1, 5

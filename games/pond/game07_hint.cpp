@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "engine/core/tween.h"
 #include "engine/render/utf8.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "engine/render/utf8.h"
 #include "engine/world/camera.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/ebook_constants.h"
-#include "app/ebook_sprites.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/ebook_constants.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -26,6 +26,15 @@ const engine::Color TOUCHED_GREY{0.72f, 0.72f, 0.72f, 1};
 constexpr size_t MARKER_CAPACITY = 2048;
 
 }  // namespace
+
+void Game07Main::Open(const WordGameOpening& opening) {
+    const auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame07Data>(
+        opening.gameType, opening.recordName);
+    SetData(record.value_or(WordGameData::WordGame07Data{}), opening.pictures);
+    SetSoundManager(opening.sounds);
+    SetBookType(opening.book);
+    if (opening.mainCamera) mainCamera = opening.mainCamera;
+}
 
 void Game07Main::SetData(const WordGameData::WordGame07Data& record, EbookSprites* sprites) {
     gameData = record;

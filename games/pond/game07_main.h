@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums.h"
-#include "app/ui_popup.h"
-#include "content/word_game_data.h"
+#include "app/model/enums.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 
 namespace engine {
 class Camera;
@@ -28,7 +28,7 @@ class Game07Hint;
 class Game07Lotus;
 class Game07QuestionBox;
 
-class Game07Main : public UIPopup {
+class Game07Main : public WordGameScreen {
 public:
     const char* ClassName() const override { return "Game07Main"; }
 
@@ -40,6 +40,8 @@ public:
     // The world the leaves and the finger are compared in; the scene's main camera when unset.
     engine::Camera* mainCamera = nullptr;
 
+    // Takes the record, the pictures, the sounds and the camera the canvas is seen through.
+    void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame07Data& record, EbookSprites* sprites);
     // The game has one form for every book.
     void SetBookType(BookType) {}

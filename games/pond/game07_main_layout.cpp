@@ -1,7 +1,7 @@
 #include "games/pond/game07_main_layout.h"
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/ui/ui_line.h"
 #include "engine/world/animator.h"
 #include "games/frame/word_game_frame_layout.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ebook_utils.h"
-#include "app/tobalo_sound_manager.h"
-#include "app/tobalo_sound_manager_layout.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/tobalo_sound_manager.h"
+#include "app/shell/tobalo_sound_manager_layout.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
