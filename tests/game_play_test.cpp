@@ -68,10 +68,12 @@ std::vector<Card> ReadCards(const nlohmann::json& tree) {
 }
 
 TEST_F(GamePlayTest, PairsAreFoundByMatchingEachWordToItsPicture) {
-    std::map<std::string, std::string> wordOfPicture;
+    std::map<std::string, std::string> wordOfPicture, soundOfWord;
     const nlohmann::json record = Record("l1_u1_wordgame");
-    for (const auto& entry : record["data"])
+    for (const auto& entry : record["data"]) {
         wordOfPicture[entry["image"].get<std::string>()] = entry["word"].get<std::string>();
+        soundOfWord[entry["word"].get<std::string>()] = entry["sound"].get<std::string>();
+    }
     Run({"frames 2", "tap BookListMenu0", "tap contentsButton", "tap UnitListMenu0", "frames 2",
          "tap ContentsListMenu4", "frames 2", "tap Game06Main/startButton", "wait 4.8"});
     for (int game = 0; game < 2; ++game) {
@@ -85,8 +87,13 @@ TEST_F(GamePlayTest, PairsAreFoundByMatchingEachWordToItsPicture) {
                 if (picture.picture.empty() || wordOfPicture[picture.picture] != word.word) continue;
                 TapAt(*word.node);
                 TapAt(*picture.node);
-                Run({"wait 4"});  // the turn, the mark and the word's sound
-                ++found;
+                if (++found < 4) {
+                    Run({"wait 4"});  // the turn, the mark and the word's sound
+                    continue;
+                }
+                // The last pair: the end waits for its word's sound, which follows the mark.
+                Run({"wait 1.75", fmt::format("expect-log \"PlayWord : {}\"", soundOfWord[word.word]),
+                     "expect Game06Main/overPopup hidden", "wait 3"});
             }
         }
         EXPECT_EQ(found, 4);
