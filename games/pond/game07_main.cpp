@@ -163,11 +163,13 @@ void Game07Main::NextStep() {
     StartSoundRoutine(CoPlayQuestionSound());
 }
 
-void Game07Main::PlaySound(int index) {
+// The clip's length, 0 when there is nothing to play (an entry without that sound).
+float Game07Main::PlaySound(int index) {
     const auto& entry =
         gameData.data[static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(currentStep)])];
-    if (!soundManager || !entry.sounds || index >= static_cast<int>(entry.sounds->size())) return;
+    if (!soundManager || !entry.sounds || index >= static_cast<int>(entry.sounds->size())) return 0;
     soundManager->PlayWord((*entry.sounds)[static_cast<size_t>(index)]);
+    return soundManager->GetWordAudioClipTime();
 }
 
 void Game07Main::StartSoundRoutine(engine::Routine routine) {
@@ -176,8 +178,7 @@ void Game07Main::StartSoundRoutine(engine::Routine routine) {
 }
 
 engine::Routine Game07Main::CoPlayQuestionSound() {
-    PlaySound(currentSoundIndex);
-    co_await engine::Seconds(soundManager ? soundManager->GetWordAudioClipTime() : 0.f);
+    co_await engine::Seconds(PlaySound(currentSoundIndex));
     if (soundCount > 1) ++currentSoundIndex;
 }
 
@@ -275,8 +276,7 @@ void Game07Main::CheckNextStep() {
 }
 
 engine::Routine Game07Main::CoCorrectSentence() {
-    PlaySound(currentSoundIndex);
-    co_await engine::Seconds(soundManager ? soundManager->GetWordAudioClipTime() : 0.f);
+    co_await engine::Seconds(PlaySound(currentSoundIndex));
     displayCorrect->Hide();
     NextStep();
 }

@@ -77,7 +77,7 @@ private:
     void ShowResult();
     void CheckNextStep();
     void TraceFinger();
-    void PlaySound(int index);
+    float PlaySound(int index);
     void StartSoundRoutine(engine::Routine routine);
     engine::Routine CoPlayQuestionSound();
     engine::Routine CoWrong();
