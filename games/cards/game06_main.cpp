@@ -80,6 +80,11 @@ void Game06Main::Initialize() {
     Frame().Open(
         GameType::GAME06, totalExample, [this](std::string_view name) { PlayEffectSound(name); },
         [this] { StartGame(); }, [this] { RetryGame(); });
+    // A record with nothing to deal says so instead of a start that leads to an empty table.
+    if (totalExample == 0) {
+        engine::Logger::Error("Game06Main: the game's record has no words");
+        startOverPopup->SetStartMessage(NO_WORDS_MESSAGE);
+    }
 }
 
 void Game06Main::ApplyLevelLayout() {
@@ -179,8 +184,6 @@ void Game06Main::ShowFirstCardList() {
 engine::Routine Game06Main::CoShowFirstCardList(float wait) {
     co_await engine::Seconds(wait);
     cardList->HideAll();
-    // A record with nothing to deal ends at once instead of waiting for a pair that never comes.
-    if (totalExample == 0) EndStep();
 }
 
 void Game06Main::OnClickCard(Game06Card* card) {

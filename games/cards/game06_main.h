@@ -26,6 +26,7 @@ public:
     static constexpr float PREVIEW_EXTRA_TIME = 2.0f;  // the preview's wait beyond the cards' openings
     static constexpr float JUDGE_DELAY = 0.3f;
     static constexpr float BG_VOLUME = 0.5f;
+    static constexpr std::string_view NO_WORDS_MESSAGE = "This game has no words yet.";
 
     void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame06Data& record, EbookSprites* sprites);

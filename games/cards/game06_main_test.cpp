@@ -192,7 +192,6 @@ TEST_F(PairsTest, BrokenRecordsDealWhatTheyCanAsDistinctPairs) {
         {Record({"cat", "dog", "fish", "bird", "frog"}, 0), 8},
         {Record({"cat", "dog"}, 4), 4},
         {Record({"cat", "cat", "dog", "dog", "fish"}, 3), 6},
-        {Record({}, 2), 0},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -209,6 +208,10 @@ TEST_F(PairsTest, BrokenRecordsDealWhatTheyCanAsDistinctPairs) {
         EXPECT_TRUE(Visible("startOverPopup/overPopup")) << c.cards << " cards";
         game->Hide();
     }
+    // Nothing to deal: the start panel says so in place of its button.
+    Open(Record({}, 2));
+    EXPECT_TRUE(Visible("startOverPopup/startPopup/panel/startMessageText"));
+    EXPECT_FALSE(Visible("startOverPopup/startPopup/panel/startButton"));
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
     popup->startInstructionText->lineSpacing = 12;
     popup->startButton =
         AddPanelButton<GameStartButton>(startPanel, "startButton", "game_start_button", {0, -170});
+    popup->startMessageText = ShellStyle::AddLabel(startPanel, "startMessageText", 52,
+                                                   ShellStyle::CANCEL_CORAL, {1120, 160}, {0, -170});
+    popup->startMessageText->SetActive(false);
 
     popup->overPopup = popup->AddChild<engine::UINode>("overPopup");
     ShellStyle::Stretch(popup->overPopup);

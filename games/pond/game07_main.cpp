@@ -89,6 +89,10 @@ void Game07Main::Initialize() {
         [this] { StartGame(); }, [this] { RetryGame(); });
 
     MakeExample();
+    if (maxStep == 0) {
+        engine::Logger::Error("Game07Main: the game's record has no sentences");
+        startOverPopup->SetStartMessage(NO_SENTENCES_MESSAGE);
+    }
 }
 
 // A record of fewer than five sentences plays the ones it has.
@@ -128,11 +132,6 @@ void Game07Main::StartGame() {
     if (soundManager) {
         soundManager->SetBgVolume(BG_VOLUME);
         soundManager->PlayBg("bgm_game04");
-    }
-    if (maxStep == 0) {
-        currentStep = -1;
-        NextStep();  // nothing to play: straight to the end
-        return;
     }
     StartSoundRoutine(CoPlayQuestionSound());
 }

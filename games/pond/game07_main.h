@@ -36,6 +36,7 @@ public:
     static constexpr float BG_VOLUME = 0.3f;
     static constexpr float HOP_RAISE = 0.7f;  // the frog lands a little above a leaf's centre
     static constexpr float WRONG_WAIT = 3;
+    static constexpr std::string_view NO_SENTENCES_MESSAGE = "This game has no sentences yet.";
 
     // The world the leaves and the finger are compared in; the scene's main camera when unset.
     engine::Camera* mainCamera = nullptr;

@@ -194,6 +194,12 @@ TEST_F(PondGameTest, ALeafCountsWithinPointSixOfItsCentreOnly) {
     }
 }
 
+TEST_F(PondGameTest, ARecordWithoutSentencesSaysSoInsteadOfStarting) {
+    Open({});
+    EXPECT_TRUE(Visible("startOverPopup/startPopup/panel/startMessageText"));
+    EXPECT_FALSE(Visible("startOverPopup/startPopup/panel/startButton"));
+}
+
 TEST_F(PondGameTest, AReleaseWithoutALeafIsWrong) {
     Open(Record());
     game->StartGame();
