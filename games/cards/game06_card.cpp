@@ -23,6 +23,7 @@ void Game06Card::setCardSprite(std::shared_ptr<engine::Texture> upFace,
 void Game06Card::ShowAsWord(bool isWord) {
     cardText->color.a = isWord ? 1.f : 0.f;
     cardImage->color.a = isWord ? 0.f : 1.f;
+    cardImageCover->color.a = cardImage->color.a;  // the frame belongs to the picture
     if (isWord) cardImage->sprite = nullptr;
 }
 
@@ -33,7 +34,7 @@ void Game06Card::SetTextFontOption(size_t length) {
 }
 
 void Game06Card::SetContentSize(engine::Vec2 size) {
-    cardImage->SetSize({size.y, size.y});
+    cardImage->SetSize({size.y * PICTURE_SHARE, size.y * PICTURE_SHARE});
     cardText->SetSize(size);
 }
 

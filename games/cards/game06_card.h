@@ -21,7 +21,8 @@ public:
 
     static constexpr float TURN_TIME = 0.3f;
     static constexpr float EDGE_ANGLE = -90;
-    static constexpr int LONG_WORD_LENGTH = 7;  // longer words get the smaller, tighter font
+    static constexpr int LONG_WORD_LENGTH = 7;     // longer words get the smaller, tighter font
+    static constexpr float PICTURE_SHARE = 0.86f;  // of the content's height: a margin inside the face
 
     engine::Callback<Game06Card*> ON_SELECT_CARD;
     engine::Callback<Game06Card*> ON_CLICK_CARD;

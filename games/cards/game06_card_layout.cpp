@@ -14,7 +14,7 @@ Game06Card* Game06CardLayout::Build(engine::UINode* parent, int index) {
     card->cardBackImg = card->backObj->AddChild<engine::Image>("cardBackImg");
     ShellStyle::Stretch(card->cardBackImg);
     card->cardBackImg->raycastTarget = false;
-    // Pictures are square: the picture takes the content's height, the word its whole width.
+    // Pictures are square, within the content's height; the word takes its whole width.
     card->cardImage = card->backObj->AddChild<engine::Image>("cardImage");
     card->cardImage->raycastTarget = false;
     card->cardImageCover = card->cardImage->AddChild<engine::Image>("cardImageCover");

@@ -9,7 +9,7 @@ Game06CardList* Game06CardListLayout::Build(engine::UINode* parent) {
     ShellStyle::Stretch(deck);
     deck->cardGroup = deck->AddChild<engine::GridLayout>("CardGroup");
     deck->cardGroup->SetSize({1600, 840});
-    deck->cardGroup->SetAnchoredPosition({0, -40});
+    deck->cardGroup->SetAnchoredPosition({0, -60});  // clear of the step row
     deck->wordCard = Game06CardLayout::Build(deck->cardGroup, 0);
     deck->highCardBackSprite = UiArt::Load("card_face_high");
     deck->highCardFrontSprite = UiArt::Load("card_back_high");
