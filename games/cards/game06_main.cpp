@@ -28,7 +28,10 @@ constexpr GridLook LOW_GRID{2, {300, 300}, {20, 20}};
 void Game06Main::Open(const WordGameOpening& opening) {
     const auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame06Data>(
         opening.gameType, opening.recordName);
-    SetData(record.value_or(WordGameData::WordGame06Data{}), opening.pictures);
+    // A record that cannot be read leaves the game as it was: the controller opens nothing.
+    recordReadable = record.has_value();
+    if (!recordReadable) return;
+    SetData(*record, opening.pictures);
     SetSoundManager(opening.sounds);
 }
 

@@ -30,7 +30,10 @@ constexpr size_t MARKER_CAPACITY = 2048;
 void Game07Main::Open(const WordGameOpening& opening) {
     const auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame07Data>(
         opening.gameType, opening.recordName);
-    SetData(record.value_or(WordGameData::WordGame07Data{}), opening.pictures);
+    // A record that cannot be read leaves the game as it was: the controller opens nothing.
+    recordReadable = record.has_value();
+    if (!recordReadable) return;
+    SetData(*record, opening.pictures);
     SetSoundManager(opening.sounds);
     SetBookType(opening.book);
     if (opening.mainCamera) mainCamera = opening.mainCamera;
