@@ -159,6 +159,10 @@ void Game07Main::NextStep() {
         if (soundManager) soundManager->StopBg("bgm_game04");
         return;
     }
+    // A drag made while the last sentence still sounded is dropped with its hops, or the frog
+    // would never arrive and no drag would be judged again.
+    frog->Stop();
+    isCheckingCorrect = false;
     frog->SetInitPosition();
     frog->Normal();
     SetupStep();

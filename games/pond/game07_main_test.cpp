@@ -139,6 +139,22 @@ TEST_F(PondGameTest, TheSentenceInOrderSendsTheFrogToTheFarBank) {
     EXPECT_EQ(game->Frog()->State(), Game07Frog::STATE_IDLE);
 }
 
+// The mark of a right answer stands and a drag is taken, but the next sentence comes first.
+TEST_F(PondGameTest, ADragDuringTheRightAnswersSoundDoesNotStopTheGame) {
+    Open(Record());
+    game->StartGame();
+    const auto path = Path();
+    Drag(Centres(path));
+    Wait(0.5f * static_cast<float>(path.size() + 1) + 0.05f);
+    ASSERT_EQ(game->Frog()->State(), Game07Frog::STATE_CORRECT);
+    Drag(Centres(path));  // again: the frog sets off along the leaves
+    Wait(1.0f);
+    ASSERT_EQ(game->CurrentStep(), 1);
+    EXPECT_FALSE(game->IsCheckingCorrect());
+    SolveStep();
+    EXPECT_EQ(game->CurrentStep(), 2);
+}
+
 TEST_F(PondGameTest, AnotherOrderHopsToTheFirstLeafAndBack) {
     Open(Record());
     game->StartGame();
