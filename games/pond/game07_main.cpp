@@ -180,17 +180,23 @@ float Game07Main::PlaySound(int index) {
 
 void Game07Main::StartSoundRoutine(engine::Routine routine) {
     StopRoutine(soundRoutine);
+    isQuestionSound = false;
     soundRoutine = StartRoutine(std::move(routine));
 }
 
 engine::Routine Game07Main::CoPlayQuestionSound() {
+    isQuestionSound = true;
     co_await engine::Seconds(PlaySound(currentSoundIndex));
+    isQuestionSound = false;
     if (soundCount > 1) ++currentSoundIndex;
 }
 
 void Game07Main::OnClickPlayAnswer() {
     if (soundCount >= 2 && currentSoundIndex <= 0) {
-        StopRoutine(soundRoutine);
+        // Only the question's sound gives way: stopping the right answer's routine would leave
+        // the game waiting for a next step that never comes.
+        if (isQuestionSound) StopRoutine(soundRoutine);
+        isQuestionSound = false;
         ++currentSoundIndex;
     }
     PlaySound(currentSoundIndex);

@@ -118,4 +118,5 @@ private:
     int soundCount = 0;
     int currentSoundIndex = 0;
     engine::RoutineHandle soundRoutine;
+    bool isQuestionSound = false;  // the running sound routine is the question's
 };

@@ -21,6 +21,7 @@
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_main_layout.h"
+#include "games/pond/word_sounds_test_support.h"
 
 namespace {
 
@@ -248,6 +249,31 @@ TEST_F(PondGameTest, OneSoundReplaysTheFirstTwoSoundsPlayTheSecond) {
             << c.sounds << " sounds";
         game->Hide();
     }
+}
+
+// With sounds of a second: the right answer's sound is waited for, and the listen button during
+// it (once a wrong answer cut the question's sound short) neither stops it nor the game.
+TEST_F(PondGameTest, TheNextSentenceFollowsTheRightAnswersSoundEvenWhenListenIsTapped) {
+    const auto record = Record();
+    std::vector<std::string> names;
+    for (const auto& entry : record.data)
+        names.insert(names.end(), entry.sounds->begin(), entry.sounds->end());
+    WordSounds words(names, 1.0f);
+    sounds->SetCurrentWordAudioClips(&words.clips);
+    Open(record);
+    game->StartGame();
+    Drag({{960, 1060}});  // wrong, while the question still sounds
+    Wait(0.5f + 3.1f);
+    ASSERT_EQ(game->CurrentSoundIndex(), 0);
+    const auto path = Path();
+    Drag(Centres(path));
+    Wait(0.5f * static_cast<float>(path.size() + 1) + 1.0f + 0.3f);  // the hops, the mark, into the sound
+    game->OnClickPlayAnswer();
+    Wait(0.5f);
+    EXPECT_EQ(game->CurrentStep(), 0);  // the sentence still sounds
+    Wait(0.3f);
+    EXPECT_EQ(game->CurrentStep(), 1);
+    sounds->SetCurrentWordAudioClips(nullptr);
 }
 
 TEST_F(PondGameTest, HintWidthIsComputedBelowOneAndAtMost1800) {
