@@ -1,155 +1,245 @@
-// Frame cost of the pairs and pond games while they are played: the update of one frame (input,
-// pointer events, the games' per-frame work, routines, tweens) without drawing, and the heap
-// allocations per frame in steady state (to be 0). Figures only; nothing is asserted.
-#include <benchmark/benchmark.h>
+// The word games as they play, headless on a built course: each game opens as its developer
+// screen, a scripted child plays it (GAME01 holds a finger to walk, GAME03 taps the right
+// escalator, GAME06 turns the pairs, GAME07 traces the sentences) and the frame loop is timed frame by frame
+// without drawing (the update: input, nodes, routines, tweens, sound), with the heap allocations of each
+// frame. Then 60 s of game time are played in one go and their wall time gives game seconds per wall second
+// (the goal is at least 20). Figures only; nothing is asserted. Usage: game_play_bench COURSE_RESOURCES_DIR
+#include <fmt/format.h>
 
-#include <memory>
+#include "engine/core/allocation_hook.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/allocation_hook.h"
-#include "engine/core/random.h"
-#include "engine/core/test_frame.h"
+#include "app/tobalo_scene.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/world/camera.h"
+#include "engine/platform/application.h"
 #include "games/cards/game06_card.h"
 #include "games/cards/game06_card_list.h"
-#include "games/cards/game06_main_layout.h"
+#include "games/cards/game06_main.h"
+#include "games/escalator/game03_main.h"
+#include "games/letters/game01_main.h"
 #include "games/pond/game07_fixed_pond.h"
 #include "games/pond/game07_lotus.h"
-#include "games/pond/game07_main_layout.h"
+#include "games/pond/game07_main.h"
 
 namespace {
 
-struct Scene {
-    std::unique_ptr<engine::Camera> camera = engine::Node::CreateRoot<engine::Camera>("MainCamera");
-    std::unique_ptr<engine::Canvas> canvas = engine::Node::CreateRoot<engine::Canvas>("Canvas");
-    engine::EventSystem events;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-    Scene() {
-        engine::testkit::ResetCore();
-        engine::Canvas::SetScreenSize({1920, 1080});
-        engine::Random::Shared().Seed(3);
-    }
-    ~Scene() {
-        engine::testkit::ResetCore();
-        engine::Node::DestroyRoot(std::move(canvas));
-        engine::Node::DestroyRoot(std::move(camera));
-    }
-    void Frame() {
-        engine::Input::BeginFrame();
-        events.Process({engine::Input::PointerPosition(), engine::Input::PointerDown(),
-                        engine::Input::PointerHeld(), engine::Input::PointerUp()});
-        engine::testkit::RunFrame(canvas.get());
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+constexpr int kWarmUpFrames = 180;
+constexpr int kMeasuredFrames = 1800;  // 30 s of game time
+constexpr int kPlaythroughFrames = 3600;
+
+struct Game {
+    const char* devGame;
+    const char* book;
+    int unit;
+    // One frame's worth of the child's play, before the frame runs.
+    std::function<void(engine::Node& screen)> play;
 };
 
-void Measure(benchmark::State& state, Scene& scene, void (*step)(Scene&, int)) {
-    const long before = engine::heapAllocations.load();
-    int frame = 0;
-    for (auto _ : state) step(scene, frame++);
-    state.counters["allocs/frame"] = static_cast<double>(engine::heapAllocations.load() - before) /
-                                     static_cast<double>(state.iterations());
-}
-
-// The cards lie face down waiting for the child's next card, the first of a pair turned up.
-void BM_PairsWaitingForACard(benchmark::State& state) {
-    Scene scene;
-    Game06Main* game = Game06MainLayout::Build(scene.canvas.get());
-    WordGameData::WordGame06Data record;
-    record.level = "HIGH";
-    record.pair = 6;
-    for (const char* w : {"cat", "dog", "fish", "bird", "frog", "lion", "bear", "duck"})
-        record.data.push_back({w, w, w});
-    game->SetData(record, nullptr);
-    game->Show();
-    game->Initialize();
-    game->StartGame();
-    scene.Frames(6 * 60);
-    game->CardList()->Cards()[0]->OnPointerClick({});
-    scene.Frames(30);
-    Measure(state, scene, [](Scene& s, int) { s.Frame(); });
-}
-BENCHMARK(BM_PairsWaitingForACard);
-
-// The preview: every card turning up one after another.
-void BM_PairsPreview(benchmark::State& state) {
-    Scene scene;
-    Game06Main* game = Game06MainLayout::Build(scene.canvas.get());
-    WordGameData::WordGame06Data record;
-    record.pair = 4;
-    for (const char* w : {"cat", "dog", "fish", "bird"}) record.data.push_back({w, w, w});
-    game->SetData(record, nullptr);
-    game->Show();
-    game->Initialize();
-    game->StartGame();
-    scene.Frames(2);
-    Measure(state, scene, [](Scene& s, int) { s.Frame(); });
-}
-BENCHMARK(BM_PairsPreview)->Iterations(140);  // the cards' turns, not the rest after them
-
-// A finger held on the pond sliding back and forth across three leaves: the hit test, the
-// marker and the touched leaves every frame.
-void BM_PondTracing(benchmark::State& state) {
-    Scene scene;
-    Game07Main* game = Game07MainLayout::Build(scene.canvas.get());
-    game->mainCamera = scene.camera.get();
-    WordGameData::WordGame07Data record;
-    for (const char* s : {"I see a big cat", "the dog runs fast", "we like red apples", "birds can fly high",
-                          "my hat is very big"}) {
-        record.data.push_back({s, 0, "pic", std::vector<std::string>{"sound"}});
+engine::Node* FindNamed(engine::Node& node, std::string_view name) {
+    if (node.name == name) return &node;
+    for (const auto& child : node.Children()) {
+        if (engine::Node* found = FindNamed(*child, name)) return found;
     }
-    game->SetData(record, nullptr);
-    game->Show();
-    game->Initialize();
-    game->StartGame();
-    static std::vector<engine::Vec2> points;
-    points.clear();
-    const auto& path = game->Pond()->MapPathList();
-    for (size_t i = 0; i + 1 < 3 && i + 1 < path.size(); ++i) {
-        for (int k = 0; k < 30; ++k) {
-            points.push_back(
-                engine::Vec2::Lerp(path[i]->WorldPosition(), path[i + 1]->WorldPosition(), k / 30.f));
+    return nullptr;
+}
+
+// A finger held on the right for 4 s, then on the left for 4 s, again and again.
+void WalkToAndFro(engine::Node&) {
+    const uint64_t frame = engine::Time::FrameCount() % 480;
+    const engine::Vec2 right{1500, 300}, left{400, 300};
+    if (frame == 0) engine::Input::InjectPress(right);
+    if (frame == 240) {
+        engine::Input::InjectRelease(right);
+        engine::Input::InjectPress(left);
+    }
+    if (frame == 479) engine::Input::InjectRelease(left);
+}
+
+bool Ended(engine::Node& screen) {
+    engine::Node* over = FindNamed(screen, "overPopup");
+    return over && over->ActiveInHierarchy();
+}
+
+// Both cards of a word not found yet, whenever a pair may be turned; again from the end panel.
+void TurnAPair(engine::Node& screen) {
+    auto& game = static_cast<Game06Main&>(screen);
+    if (Ended(screen)) game.RetryGame();
+    if (!game.IsGaming()) return;
+    const auto& cards = game.CardList()->Cards();
+    for (Game06Card* first : cards) {
+        if (first->isFindPair || first->isOpen) continue;
+        for (Game06Card* second : cards) {
+            if (second != first && !second->isOpen && second->CardText() == first->CardText()) {
+                first->OnPointerClick({});
+                second->OnPointerClick({});
+                return;
+            }
         }
     }
-    engine::Input::InjectPress(points.front());
-    scene.Frames(2 * static_cast<int>(points.size()));
-    Measure(state, scene, [](Scene& s, int frame) {
-        const size_t n = points.size();
-        const size_t at = static_cast<size_t>(frame) % (2 * n);
-        engine::Input::InjectMove(points[at < n ? at : 2 * n - 1 - at]);
-        s.Frame();
-    });
-    engine::Input::Reset();
 }
-BENCHMARK(BM_PondTracing);
 
-// The frog hopping a path while the mark shows and the ripples move.
-void BM_PondFrogHopping(benchmark::State& state) {
-    Scene scene;
-    Game07Main* game = Game07MainLayout::Build(scene.canvas.get());
-    game->mainCamera = scene.camera.get();
-    WordGameData::WordGame07Data record;
-    for (const char* s : {"a b c d e f g", "h i j k l m", "n o p q r", "s t u v", "w x y z"}) {
-        record.data.push_back({s, 0, "pic", std::vector<std::string>{"sound"}});
+// A finger traced over the sentence's leaves, a sixth of a second from leaf to leaf, and lifted;
+// again from the end panel.
+void TraceTheSentence(engine::Node& screen) {
+    auto& game = static_cast<Game07Main&>(screen);
+    static int frameOfTrace = -1;
+    if (Ended(screen)) game.RetryGame();
+    const auto& path = game.Pond()->MapPathList();
+    if (frameOfTrace < 0) {
+        if (game.IsCheckingCorrect() || path.empty() ||
+            FindNamed(screen, "displayCorrect")->ActiveInHierarchy()) {
+            return;
+        }
+        frameOfTrace = 0;
+        engine::Input::InjectPress(path.front()->WorldPosition());
+        return;
     }
-    game->SetData(record, nullptr);
-    game->Show();
-    game->Initialize();
-    game->StartGame();
-    engine::Input::InjectPress({960, 1060});
-    scene.Frame();
-    engine::Input::InjectRelease({960, 1060});
-    scene.Frame();
-    Measure(state, scene, [](Scene& s, int) { s.Frame(); });
+    constexpr int kFramesPerHop = 10;
+    const size_t hop = static_cast<size_t>(++frameOfTrace / kFramesPerHop);
+    if (hop + 1 >= path.size()) {
+        engine::Input::InjectRelease(path.back()->WorldPosition());
+        frameOfTrace = -1;
+        return;
+    }
+    const float t = static_cast<float>(frameOfTrace % kFramesPerHop) / kFramesPerHop;
+    engine::Input::InjectMove(
+        engine::Vec2::Lerp(path[hop]->WorldPosition(), path[hop + 1]->WorldPosition(), t));
 }
-BENCHMARK(BM_PondFrogHopping)->Iterations(25);  // within the half-second hop
+
+// The escalator of the word asked for, as soon as the question stands.
+void TapTheRightWord(engine::Node& screen) {
+    auto& game = static_cast<Game03Main&>(screen);
+    if (!game.isPlaying || game.CorrectStrings().empty() || game.StrL().empty()) return;
+    if (game.StrL() == game.CorrectStrings()[static_cast<size_t>(game.CurrentStep() - 1)]) {
+        game.OnClickLeftEscalator();
+    } else {
+        game.OnClickRightEscalator();
+    }
+}
+
+struct Figures {
+    std::vector<double> frameMs;
+    long allocations = 0;
+    int framesAllocating = 0;
+    double playthroughSeconds = 0;
+    std::string played;  // how far the child got
+};
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+Figures Measure(const Game& game, const std::string& resources, const fs::path& data) {
+    engine::Options options;
+    options.headless = true;
+    options.width = 1920;
+    options.height = 1080;
+    options.resourcesDir = resources;
+    options.dataDir = data.string();
+    options.seed = 1;
+    options.devGame = game.devGame;
+    options.devBook = game.book;
+    options.devUnit = game.unit;
+    engine::Application app(options);
+    Figures figures;
+    if (!app.Start(BuildTobaloScene) || app.QuitRequested()) return figures;
+    for (int i = 0; i < 3; ++i) app.RunFrame();  // the packages load, the game opens
+    const std::string screenName = std::string("Game") + (game.devGame + 4) + "Main";
+    engine::Node* screen = FindNamed(app.Root(), screenName);
+    auto* start = screen ? FindNamed(*screen, "startButton") : nullptr;
+    if (!start) return figures;
+    // The start button, as a finger would: press and release on it.
+    engine::Input::InjectPress({960, 370});
+    app.RunFrame();
+    engine::Input::InjectRelease({960, 370});
+    app.RunFrame();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        game.play(*screen);
+        app.RunFrame();
+    }
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        game.play(*screen);
+        const long before = engine::heapAllocations.load();
+        const auto t0 = Clock::now();
+        app.RunFrame();
+        figures.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        const long allocated = engine::heapAllocations.load() - before;
+        figures.allocations += allocated;
+        figures.framesAllocating += allocated > 0;
+    }
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPlaythroughFrames; ++i) {
+        game.play(*screen);
+        app.RunFrame();
+    }
+    figures.playthroughSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (auto* letters = dynamic_cast<Game01Main*>(screen)) {
+        figures.played = fmt::format("word {}, {} done", letters->CurrentStep(), letters->CurrentScore());
+    } else if (auto* escalators = dynamic_cast<Game03Main*>(screen)) {
+        figures.played =
+            fmt::format("question {}, {} right", escalators->CurrentStep(), escalators->CurrentScore());
+    } else if (auto* pairs = dynamic_cast<Game06Main*>(screen)) {
+        figures.played = fmt::format("{} of {} pairs", pairs->CountCorrect(), pairs->TotalExample());
+    } else if (auto* pond = dynamic_cast<Game07Main*>(screen)) {
+        figures.played = fmt::format("sentence {}", pond->CurrentStep() + 1);
+    }
+    return figures;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s COURSE_RESOURCES_DIR (course/build.sh OUT builds OUT/resources)\n",
+                     argv[0]);
+        return 2;
+    }
+    const fs::path data = fs::temp_directory_path() / "tobalo_game_play_bench";
+    const Game games[] = {
+        {"GAME01", "L1", 2, WalkToAndFro},
+        {"GAME03", "L1", 3, TapTheRightWord},
+        {"GAME06", "L1", 1, TurnAPair},
+        {"GAME07", "L3", 2, TraceTheSentence},
+    };
+    for (const Game& game : games) {
+        fs::remove_all(data);
+        const Figures f = Measure(game, argv[1], data);
+        if (f.frameMs.empty()) {
+            std::fprintf(stderr, "game-play: %s did not open\n", game.devGame);
+            return 1;
+        }
+        double mean = 0;
+        for (double ms : f.frameMs) mean += ms;
+        mean /= static_cast<double>(f.frameMs.size());
+        std::printf("%s",
+                    fmt::format("game-play {}: frame without drawing {:.3f} ms mean, {:.3f} p95, {:.3f} max "
+                                "(goal <= 0.2); heap allocations {:.2f} per frame, in {} of {} frames\n",
+                                game.devGame, mean, Percentile(f.frameMs, 0.95), Percentile(f.frameMs, 1.0),
+                                static_cast<double>(f.allocations) / static_cast<double>(f.frameMs.size()),
+                                f.framesAllocating, f.frameMs.size())
+                        .c_str());
+        const double gameSeconds =
+            kPlaythroughFrames / static_cast<double>(engine::Time::kVirtualFramesPerSecond);
+        std::printf(
+            "%s", fmt::format("game-play {}: {:.0f} s of play headless in {:.2f} s: {:.0f} game seconds per "
+                              "wall second (goal >= 20); played to {}\n",
+                              game.devGame, gameSeconds, f.playthroughSeconds,
+                              gameSeconds / f.playthroughSeconds, f.played)
+                      .c_str());
+    }
+    fs::remove_all(data);
+    return 0;
+}
