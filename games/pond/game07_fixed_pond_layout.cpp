@@ -10,7 +10,7 @@
 // and 6) is one of these neighbours: leaves 200 to 560 units apart whose straight hop passes at
 // least 140 units from any other leaf's centre. The leaves ring leaf 3 on the start side and leaf
 // 6 in the middle of the pond. Every such pair is a neighbour, so that the walk rarely needs a
-// fixed route (a 5-word sentence about 1 time in 12, a 6-word one 1 in 3).
+// fixed route (a 5-word sentence about 1 time in 11, a 6-word one 1 in 3).
 const std::vector<Game07FixedPondLayout::Leaf>& Game07FixedPondLayout::Leaves() {
     static const std::vector<Leaf> leaves = {
         {{-690, 270}, 0, {1, 3, 4}, true, false},            // 0
