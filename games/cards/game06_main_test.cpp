@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/tobalo_sound_manager.h"
+#include "app/shell/tobalo_sound_manager_layout.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"
@@ -14,6 +16,7 @@
 #include "games/cards/game06_card.h"
 #include "games/cards/game06_card_list.h"
 #include "games/cards/game06_main_layout.h"
+#include "games/frame/word_sounds_test_support.h"
 
 namespace {
 
@@ -155,7 +158,15 @@ TEST_F(PairsTest, ThirdCardAndCardsUpTurningOrLockedAreIgnored) {
     EXPECT_TRUE(first->isOpen && !first->isTweening);
 }
 
-TEST_F(PairsTest, LastPairEndsTheGameClearedAndRetryDealsAgain) {
+// Word sounds of a second: each found pair's sound is waited for, the last one's before the end.
+TEST_F(PairsTest, LastPairEndsTheGameClearedAfterItsSoundAndRetryDealsAgain) {
+    TobaloSoundManager* sounds = TobaloSoundManagerLayout::Build(scene.canvas.get());
+    sounds->Initialize();
+    std::vector<std::string> names;
+    for (const auto& word : kWords) names.push_back(word + "_s");
+    WordSounds words(names, 1.0f);
+    sounds->SetCurrentWordAudioClips(&words.clips);
+    game->SetSoundManager(sounds);
     Open(Record(kWords, 4));
     StartAndPreview();
     std::set<std::string> firstDeal;
@@ -163,10 +174,14 @@ TEST_F(PairsTest, LastPairEndsTheGameClearedAndRetryDealsAgain) {
         firstDeal.insert(word);
         Click(cards[0]);
         Click(cards[1]);
-        Wait(0.32f + 0.3f + 1.0f + 0.05f);
+        Wait(0.32f + 0.3f + 1.0f + 0.5f);  // up, the judging delay, the mark, half the word
+        EXPECT_FALSE(game->IsGaming()) << word;
+        EXPECT_FALSE(Visible("startOverPopup/overPopup")) << word;
+        Wait(0.55f);
     }
     EXPECT_EQ(game->CountCorrect(), 4);
     EXPECT_TRUE(Visible("startOverPopup/overPopup"));
+    sounds->SetCurrentWordAudioClips(nullptr);
     EXPECT_NE(std::find(log.begin(), log.end(), "End Step"), log.end());
 
     bool newChoice = false;

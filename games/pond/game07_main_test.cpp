@@ -16,12 +16,12 @@
 #include "engine/ui/test_scene.h"
 #include "engine/world/camera.h"
 #include "games/frame/progress_step_component.h"
+#include "games/frame/word_sounds_test_support.h"
 #include "games/pond/game07_fixed_pond.h"
 #include "games/pond/game07_frog.h"
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_main_layout.h"
-#include "games/pond/word_sounds_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Test support: a book's word sounds as a real package of silent clips of a chosen length, so
+// Test support for the games: a book's word sounds as a real package of silent clips of a chosen length, so
 // that the waits for a sound's length run as they do in the app.
 #pragma once
 
