@@ -19,12 +19,17 @@ VideoSession::~VideoSession() {
 void VideoSession::RequestStop() {
     std::lock_guard guard(commandLock_);
     stop_.store(true);
+    seekJob_.End();
     if (GetState() == State::Ready) frames_->Interrupt();
     command_.notify_all();
 }
 
 void VideoSession::RequestSeek(int64_t frame, uint64_t generation) {
+    // Stale pictures would hold the slots the seek's pictures need.
+    while (frames_->Peek(0)) frames_->PopFront();
     std::lock_guard guard(commandLock_);
+    seekJob_ = BackgroundJob();
+    seekJobGeneration_ = generation;
     seekFrame_ = frame;
     seekGeneration_ = generation;
     seekPending_.store(true);
@@ -42,6 +47,11 @@ bool VideoSession::TakeSeek(int64_t* frame, uint64_t* generation) {
     return true;
 }
 
+void VideoSession::SeekAnswered(uint64_t generation) {
+    std::lock_guard guard(commandLock_);
+    if (generation == seekJobGeneration_) seekJob_.End();
+}
+
 void VideoSession::WaitForCommand() {
     std::unique_lock guard(commandLock_);
     command_.wait(guard, [&] { return Interrupted(); });
@@ -56,6 +66,7 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
     if (!decoder) {
         state_.store(State::Failed, std::memory_order_release);
         finished_.store(true, std::memory_order_release);
+        opening_.End();
         return;
     }
     info_ = decoder->Info();
@@ -68,6 +79,7 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
         state_.store(State::Ready, std::memory_order_release);
         if (stop_.load()) frames_->Interrupt();
     }
+    opening_.End();
     DecodeLoop(*decoder);
     finished_.store(true, std::memory_order_release);
 }
@@ -98,6 +110,7 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
                 slot->generation = generation;
                 frames_->Publish(slot);
                 slot = nullptr;
+                SeekAnswered(generation);
                 break;
             case VideoDecoder::Result::Sound:
                 if (soundWanted_.load(std::memory_order_relaxed)) WriteSound(sound);
@@ -108,6 +121,7 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
             case VideoDecoder::Result::End:
                 ended = true;
                 endedGeneration_.store(generation, std::memory_order_release);
+                SeekAnswered(generation);
                 break;
         }
     }
