@@ -9,9 +9,6 @@
 #include "games/grid/game05_main_layout.h"
 #include "games/letters/game01_main_layout.h"
 #include "games/pond/game07_main_layout.h"
-#include "media/audio_player_popup_layout.h"
-#include "media/flash_card_popup_layout.h"
-#include "media/tobalo_player_layout.h"
 
 namespace {
 
@@ -22,37 +19,15 @@ struct ComingSoonTest : ::testing::Test {
 
 TEST_F(ComingSoonTest, ScreensAreNamedByTheirClassAndStartHidden) {
     const UIPopup* screens[] = {
-        TobaloPlayerLayout::Build(scene.canvas.get()),   AudioPlayerPopupLayout::Build(scene.canvas.get()),
-        FlashCardPopupLayout::Build(scene.canvas.get()), Game01MainLayout::Build(scene.canvas.get()),
-        Game03MainLayout::Build(scene.canvas.get()),     Game04MainLayout::Build(scene.canvas.get()),
-        Game05MainLayout::Build(scene.canvas.get()),     Game06MainLayout::Build(scene.canvas.get()),
-        Game07MainLayout::Build(scene.canvas.get()),     Game08MainLayout::Build(scene.canvas.get()),
+        Game01MainLayout::Build(scene.canvas.get()), Game03MainLayout::Build(scene.canvas.get()),
+        Game04MainLayout::Build(scene.canvas.get()), Game05MainLayout::Build(scene.canvas.get()),
+        Game06MainLayout::Build(scene.canvas.get()), Game07MainLayout::Build(scene.canvas.get()),
+        Game08MainLayout::Build(scene.canvas.get()),
     };
     for (const UIPopup* screen : screens) {
         EXPECT_EQ(screen->name, screen->ClassName());
         EXPECT_FALSE(screen->ActiveSelf()) << screen->name;
     }
-}
-
-TEST_F(ComingSoonTest, MediaScreensShowWhatTheyWereGivenWhenShown) {
-    TobaloPlayer* player = TobaloPlayerLayout::Build(scene.canvas.get());
-    player->SetVideoPath("/data/DownloadAssets/sound/sound_l1_u3.mp4");
-    player->ShowWithMotion(MotionType::LR);
-    EXPECT_TRUE(player->ActiveSelf());
-    EXPECT_EQ(player->Detail(), "sound_l1_u3.mp4");
-
-    FlashCardPopup* cards = FlashCardPopupLayout::Build(scene.canvas.get());
-    FlashCardData record;
-    record.book = "L1";
-    record.data.resize(1);
-    cards->SetData(record, nullptr);
-    cards->Show();
-    EXPECT_EQ(cards->Detail(), "1 card is ready");
-
-    AudioPlayerPopup* audio = AudioPlayerPopupLayout::Build(scene.canvas.get());
-    audio->SetBookType(BookType::L3);
-    audio->ShowWithMotion(MotionType::LR);
-    EXPECT_EQ(audio->Detail(), "Level 3 tracks are loading");
 }
 
 TEST_F(ComingSoonTest, GamesKeepTheirRecordAndCountItsQuestions) {

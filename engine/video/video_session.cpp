@@ -19,7 +19,7 @@ VideoSession::~VideoSession() {
 void VideoSession::RequestStop() {
     std::lock_guard guard(commandLock_);
     stop_.store(true);
-    seekJob_.End();
+    seekJob_.reset();
     if (GetState() == State::Ready) frames_->Interrupt();
     command_.notify_all();
 }
@@ -28,7 +28,7 @@ void VideoSession::RequestSeek(int64_t frame, uint64_t generation) {
     // Stale pictures would hold the slots the seek's pictures need.
     while (frames_->Peek(0)) frames_->PopFront();
     std::lock_guard guard(commandLock_);
-    seekJob_ = BackgroundJob();
+    seekJob_.emplace();
     seekJobGeneration_ = generation;
     seekFrame_ = frame;
     seekGeneration_ = generation;
@@ -49,7 +49,7 @@ bool VideoSession::TakeSeek(int64_t* frame, uint64_t* generation) {
 
 void VideoSession::SeekAnswered(uint64_t generation) {
     std::lock_guard guard(commandLock_);
-    if (generation == seekJobGeneration_) seekJob_.End();
+    if (generation == seekJobGeneration_) seekJob_.reset();
 }
 
 void VideoSession::WaitForCommand() {
@@ -130,11 +130,14 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
 void VideoSession::WriteSound(const std::vector<int16_t>& sound) {
     const int16_t* next = sound.data();
     auto left = static_cast<int>(sound.size() / SoundClip::kChannels);
-    // The ring drains at playback speed; wait for room unless told to do something else.
+    // The ring drains at playback speed; wait for room unless told to do something else, or
+    // unless no picture is waiting: then the player waits for one and the ring cannot drain, so
+    // what does not fit is dropped.
     while (left > 0 && !Interrupted()) {
         int written = sound_->Write(next, left);
         next += written * SoundClip::kChannels;
         left -= written;
+        if (left > 0 && !frames_->Peek(0)) break;
         if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

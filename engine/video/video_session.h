@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,7 +27,9 @@ class VideoSession {
 public:
     enum class State { Opening, Ready, Failed };
     static constexpr int kPictureSlots = 4;
-    static constexpr int kSoundFrames = SoundClip::kSampleRate;  // one second ahead
+    // Sound runs ahead of the pictures by the decoder's delay: at a few pictures a second that
+    // is more than a second.
+    static constexpr int kSoundFrames = SoundClip::kSampleRate * 3;
 
     // `reusable` is kept as the output when the video has its size (no new 8 MB per prepare).
     VideoSession(std::string path, std::shared_ptr<Texture> reusable);
@@ -82,7 +85,7 @@ private:
     std::atomic<uint64_t> endedGeneration_{UINT64_MAX};
     std::atomic<bool> finished_{false};
     BackgroundJob opening_;
-    BackgroundJob seekJob_;  // under commandLock_
+    std::optional<BackgroundJob> seekJob_;  // under commandLock_
     uint64_t seekJobGeneration_ = 0;
     std::thread thread_;  // last: starts once everything above exists
 };
