@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/tobalo_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
@@ -190,6 +192,7 @@ void TobaloPlayer::OnClickPlay() {
 
 void TobaloPlayer::OnClickStop() {
     if (isSeekStop) return;
+    stopPressed = true;  // a stop the child asked for: no replay, even with repeat on
     Stop();
 }
 
@@ -230,10 +233,11 @@ void TobaloPlayer::OnLoopPointReached(engine::VideoPlayer*) {
 }
 
 engine::Routine TobaloPlayer::CoContinueSeekStop() {
+    const bool replay = isRepeat && !std::exchange(stopPressed, false);
     isSeekStop = true;
     videoPlayer->Stop();
     co_await engine::EndOfFrame();
-    if (isRepeat) {
+    if (replay) {
         isSeekStop = false;
         Play();
         co_return;
@@ -252,7 +256,7 @@ void TobaloPlayer::OnPrepareCompletedForSeekStop(engine::VideoPlayer*) {
     videoPlayer->onPrepared.Reset();
     videoPlayer->onSeekCompleted = [this](engine::VideoPlayer* source) { OnSeekStopCompleted(source); };
     ShowVideoTexture();
-    videoPlayer->Play();
+    // A seek shows its picture without playing on: the rewind ends on frame 1, silent.
     videoPlayer->Seek(1);
 }
 

@@ -124,6 +124,7 @@ private:
     bool isSeek = false;
     bool isSeekStop = false;
     bool isOpenController = false;
+    bool stopPressed = false;
     engine::RoutineHandle playRoutine;
     engine::RoutineHandle checkOpenControllerRoutine;
     engine::RoutineHandle continueSeekStopRoutine;

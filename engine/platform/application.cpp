@@ -278,6 +278,7 @@ bool Application::FullScreen() const {
 }
 
 void Application::SetScreenNeverSleep(bool neverSleep) {
+    screenNeverSleep_ = neverSleep;
     if (neverSleep) {
         SDL_DisableScreenSaver();
     } else {

@@ -86,7 +86,8 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     DetachSound();
     RetireSession();
-    prepared_ = playOnPrepared_ = playing_ = paused_ = seeking_ = ended_ = soundClock_ = false;
+    prepared_ = playOnPrepared_ = playing_ = paused_ = seeking_ = ended_ = soundClock_ = pictureShown_ =
+        false;
     currentFrame_ = 0;
     clock_ = 0;
 }
@@ -208,6 +209,8 @@ void VideoPlayer::ShowFrontFrame() {
     const VideoFrame* f = frames.Peek(0);
     if (output_) output_->UpdatePixels(f->rgba.data(), output_->Width() * 4);
     currentFrame_ = f->number;
+    shownFrame_ = f->number;
+    pictureShown_ = true;
     frames.PopFront();
 }
 
@@ -227,34 +230,42 @@ bool VideoPlayer::FinishSeek() {
 
 void VideoPlayer::PresentDueFrame() {
     FrameQueue& frames = session_->Frames();
-    do {
-        for (const VideoFrame* f; (f = FrontFrame()) && FrameTime(f->number) <= clock_ + kTimeSlack;) {
-            const VideoFrame* next = frames.Peek(1);  // published after f, so of the same generation
-            if (next && FrameTime(next->number) <= clock_ + kTimeSlack) {
-                frames.PopFront();  // late: the later picture is due as well
-                ++droppedFrames_;
-                continue;
-            }
-            ShowFrontFrame();
+    auto due = [&](int64_t frame) { return FrameTime(frame) <= clock_ + kTimeSlack; };
+    for (;;) {
+        const VideoFrame* f = FrontFrame();
+        // On the virtual clock every due picture is decoded before the frame goes on, so that
+        // the same pictures show (and drop) on any machine.
+        const bool wait = Time::IsVirtual() && !session_->HasEnded(generation_);
+        if (!f) {
+            const int64_t wanted = pictureShown_ ? currentFrame_ + 1 : currentFrame_;
+            if (wait && due(wanted) && AwaitPictures(1)) continue;
+            return;
         }
-    } while (Time::IsVirtual() && AwaitDuePicture());
+        if (!due(f->number)) return;
+        const VideoFrame* next = frames.Peek(1);  // published after f, so of the same generation
+        if (!next && wait && due(f->number + 1) && AwaitPictures(2)) continue;
+        if (next && due(next->number)) {
+            frames.PopFront();  // late: the later picture is due as well
+            ++droppedFrames_;
+            continue;
+        }
+        ShowFrontFrame();
+    }
 }
 
-bool VideoPlayer::AwaitDuePicture() {
-    auto due = [&] {
-        return FrameTime(currentFrame_ + 1) <= clock_ + kTimeSlack && !session_->HasEnded(generation_);
-    };
+bool VideoPlayer::AwaitPictures(int count) {
+    FrameQueue& frames = session_->Frames();
     auto limit = std::chrono::steady_clock::now() + kVirtualPictureWait;
-    while (due()) {
-        if (FrontFrame()) return true;
+    while (!frames.Peek(count - 1)) {
+        if (session_->HasEnded(generation_)) return !!frames.Peek(0);
         if (std::chrono::steady_clock::now() > limit) {
-            // A stuck decoder holds the clock rather than the frame loop.
-            clock_ = FrameTime(currentFrame_ + 1);
+            Logger::Error("VideoPlayer " + name + ": the decoder gave no picture in time");
+            clock_ = FrameTime(currentFrame_ + 1);  // a stuck decoder holds the clock instead
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    return true;
 }
 
 void VideoPlayer::CheckEnd() {

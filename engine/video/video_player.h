@@ -51,6 +51,8 @@ public:
 
     int64_t FrameCount() const { return frameCount_; }
     int64_t CurrentFrame() const { return currentFrame_; }
+    // The number of the picture the texture holds (kept after Stop); -1 before the first.
+    int64_t ShownFrame() const { return shownFrame_; }
     double FrameRate() const { return frameRate_; }
     // Pictures skipped because a later one was due already (a slow frame), since the last prepare.
     int64_t DroppedFrames() const { return droppedFrames_; }
@@ -82,8 +84,9 @@ private:
     bool FinishSeek();
     void AdvanceClock();
     void PresentDueFrame();
-    // Virtual clock only: waits (in real time) for the decoder to publish a due picture.
-    bool AwaitDuePicture();
+    // Virtual clock only: waits (in real time) until `count` pictures are ready; false when the
+    // file ended first or the decoder is stuck.
+    bool AwaitPictures(int count);
     bool SoundIsPlaying() const;
     void CheckEnd();
     // The oldest decoded picture of the current seek (older ones are dropped), or null.
@@ -110,6 +113,8 @@ private:
     uint64_t generation_ = 0;
     int64_t frameCount_ = 0;
     int64_t currentFrame_ = 0;
+    int64_t shownFrame_ = -1;
+    bool pictureShown_ = false;  // since the last prepare: currentFrame_ is on screen
     double frameRate_ = 0;
     double clock_ = 0;  // seconds of video shown
     // The sound clock: clock_ was soundAnchor_ when the channel had played soundAnchorTime_.

@@ -185,6 +185,29 @@ TEST_F(VideoPlayerTest, PlaysEveryPictureAtItsTimeOnTheVirtualClock) {
     EXPECT_TRUE(RunUntil([&] { return player->CurrentFrame() > paused; }));
 }
 
+// The sound is the clock: each shown picture is the one due at the channel's position, and a
+// frame during which the sound played on for half a second skips the pictures of that half
+// second instead of holding the sound.
+TEST_F(VideoPlayerTest, PicturesFollowTheSoundAndASlowFrameDropsPicturesNotSound) {
+    player->SetAudioOutput(&sound);
+    Open(VideoFiles::Get().forty);
+    player->Play();
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentFrame() >= 20; }));
+    for (int i = 0; i < 30; ++i) {
+        RunFrame();
+        const auto due = static_cast<int64_t>(sound.Time() * 25.0);
+        EXPECT_LE(std::abs(player->ShownFrame() - due), 1) << "at " << sound.Time() << " s";
+    }
+    EXPECT_EQ(player->DroppedFrames(), 0);
+
+    const float before = sound.Time();
+    mixer.Advance(0.5);  // the device played on through a long frame
+    RunFrame();
+    EXPECT_NEAR(sound.Time() - before, 0.5f + 1.0f / 60, 1e-3f) << "the sound never waits";
+    EXPECT_LE(std::abs(player->ShownFrame() - static_cast<int64_t>(sound.Time() * 25.0)), 1);
+    EXPECT_GE(player->DroppedFrames(), 10) << "the half second's pictures were skipped";
+}
+
 TEST_F(VideoPlayerTest, SeeksToTheExactFrameAndSaysSo) {
     Open(VideoFiles::Get().forty);
     player->Play();
