@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_track_audio_clips.h"
-#include "app/ebook_utils.h"
-#include "app/tobalo_manager.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/tobalo_application.h"
 #include "engine/core/logger.h"
 #include "media/audio_player_popup_layout.h"
 
@@ -171,7 +171,7 @@ void AudioPlayerPopup::StartCurrentTrack() {
     StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
     chkNowList();
     StartRoutine(kCoPlay, CoPlay());
-    TobaloManager::SetScreenNeverSleep();
+    TobaloApplication::SetScreenNeverSleep();
 }
 
 engine::Routine AudioPlayerPopup::WaitForMusicEnd() {
@@ -207,14 +207,14 @@ void AudioPlayerPopup::Pause() {
         source->channel.Resume();
         StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
         StartRoutine(kCoPlay, CoPlay());
-        TobaloManager::SetScreenNeverSleep();
+        TobaloApplication::SetScreenNeverSleep();
         playButtonImage->sprite = pauseSprite;
     } else {
         isPlay = false;
         isPause = true;
         source->channel.Pause();
         StopRoutines();
-        TobaloManager::SetScreenSystemTimeout();
+        TobaloApplication::SetScreenSystemTimeout();
         playButtonImage->sprite = playSprite;
     }
     Logger::Log(std::string("Pause : ") + (isPause ? "True" : "False"));
@@ -227,7 +227,7 @@ void AudioPlayerPopup::StopMusic() {
     isPlay = isPause = false;
     source->channel.Stop();
     StopRoutines();
-    TobaloManager::SetScreenSystemTimeout();
+    TobaloApplication::SetScreenSystemTimeout();
     playTime = 0;
     ShowPlayTime();
 }
@@ -295,5 +295,5 @@ void AudioPlayerPopup::OnDisable() {
     progressBar->SetProgress(0);
     ReleaseButtonEvent();
     isPlay = isPause = isSeek = false;
-    TobaloManager::SetScreenSystemTimeout();
+    TobaloApplication::SetScreenSystemTimeout();
 }

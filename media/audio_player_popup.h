@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_source_node.h"
-#include "app/enums.h"
-#include "app/ui_popup.h"
+#include "app/model/enums.h"
+#include "app/shell/audio_source_node.h"
+#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_utils.h"
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "media/media_style.h"
-#include "menus/menu_style.h"
 
 namespace {
 constexpr engine::Color kBackdrop = engine::Color::FromRGBA8(0xCF, 0xEB, 0xFF);
@@ -108,13 +107,8 @@ AudioPlayerPopup* AudioPlayerPopupLayout::Build(engine::UINode* parent) {
     p->source = p->AddChild<AudioSourceNode>("source", "audio_track");
 
     for (BookType book : {BookType::L1, BookType::L2, BookType::L3, BookType::L4}) {
-        auto* group = p->AddChild<engine::UINode>(fmt::format("bookImgGrp{}", static_cast<int>(book)));
-        group->SetSizeDelta({560, 680});
-        group->SetAnchoredPosition({-500, -20});
-        ShellStyle::AddPanel(group, {560, 680}, {0, 0});
-        MenuStyle::AddBookCover(group, "bookImage", book, {480, 520}, {0, 40})->raycastTarget = false;
-        ShellStyle::AddLabel(group, "bookNameText", 60, ShellStyle::NAVY, {480, 90}, {0, -270})->text =
-            MenuStyle::BookName(book);
+        engine::UINode* group = MediaStyle::AddAlbumCover(
+            p, fmt::format("bookImgGrp{}", static_cast<int>(book)), book, {-500, -20});
         group->SetActive(false);
         p->bookImgGrp.push_back(group);
     }

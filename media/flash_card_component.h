@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/ease.h"
 #include "engine/render/texture.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/ebook_constants.h"
-#include "app/ebook_sprites.h"
-#include "app/sound_constants.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 
 namespace {

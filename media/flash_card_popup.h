@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/enums.h"
-#include "app/ui_popup.h"
-#include "content/flash_card_data.h"
+#include "app/model/enums.h"
+#include "app/model/flash_card_data.h"
+#include "app/shell/ebook_swipe_component.h"
+#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_event.h"
 #include "media/flash_card_component.h"
-#include "menus/ebook_swipe_component.h"
 
 class EbookSprites;
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/tobalo_manager.h"
+#include "app/shell/tobalo_application.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
@@ -141,13 +141,13 @@ bool TobaloPlayer::IsProgressRunning() const {
 
 void TobaloPlayer::StartProgress() {
     if (!IsProgressRunning()) playRoutine = StartRoutine("CoPlay", CoPlay());
-    TobaloManager::SetScreenNeverSleep();
+    TobaloApplication::SetScreenNeverSleep();
 }
 
 void TobaloPlayer::StopProgress() {
     if (IsProgressRunning()) StopRoutine(playRoutine);
     playRoutine = {};
-    TobaloManager::SetScreenSystemTimeout();
+    TobaloApplication::SetScreenSystemTimeout();
 }
 
 engine::Routine TobaloPlayer::CoPlay() {

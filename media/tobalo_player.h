@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_source_node.h"
-#include "app/ui_popup.h"
+#include "app/shell/audio_source_node.h"
+#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

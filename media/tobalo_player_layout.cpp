@@ -1,7 +1,7 @@
 #include "media/tobalo_player_layout.h"
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "media/media_style.h"
 
 namespace {

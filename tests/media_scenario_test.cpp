@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ebook_track_audio_clips.h"
+#include "app/shell/ebook_track_audio_clips.h"
 #include "app/tobalo_scene.h"
 #include "engine/assets/asset_package.h"
 #include "engine/automation/script.h"

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_utils.h"
-#include "app/enums.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/enums.h"
 
 namespace course {
 
@@ -29,7 +29,7 @@ inline std::string TrackPackage(BookType book) {
 }
 // "sound_l1_u3", the video file name without extension.
 inline std::string VideoName(ContentsListMenuType kind, BookType book, int unit) {
-    return ToLower(Name(kind)) + "_" + BookKey(book) + "_u" + std::to_string(unit);
+    return EbookUtils::GetMovieFileName(kind, book, unit);
 }
 // Tracks of a book's audio menu, named as the player shows them: a three-character label, a
 // space, then the title a child or parent reads ("U03 Toys Song", "U03 Toys Chant").
