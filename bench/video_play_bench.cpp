@@ -66,7 +66,8 @@ int Main(int argc, char** argv) {
         app.RunFrame();
         if (frame >= kSteadyAfterFrames) allocations.push_back(engine::heapAllocations.load() - before);
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!app.Headless() && spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        if (!app.Headless() && spent < kFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     const double cpuMs = ProcessCpuMs() - cpuStart;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -77,15 +78,20 @@ int Main(int argc, char** argv) {
     long steadyAllocations = 0;
     for (long n : allocations) steadyAllocations += n;
     const char* mode = setup->window ? "window" : "headless";
-    std::printf("%s\n", fmt::format("video-play ({}): {} frames of {:.0f} fps in {:.2f} s wall, process CPU {:.0f} ms",
-                                    mode, videoPlayer->FrameCount(), videoPlayer->FrameRate(), wall, cpuMs)
-                            .c_str());
-    std::printf("%s\n", fmt::format("video-play ({}): pictures dropped {}", mode, videoPlayer->DroppedFrames()).c_str());
+    std::printf(
+        "%s\n",
+        fmt::format("video-play ({}): {} frames of {:.0f} fps in {:.2f} s wall, process CPU {:.0f} ms", mode,
+                    videoPlayer->FrameCount(), videoPlayer->FrameRate(), wall, cpuMs)
+            .c_str());
+    std::printf(
+        "%s\n",
+        fmt::format("video-play ({}): pictures dropped {}", mode, videoPlayer->DroppedFrames()).c_str());
     std::printf("%s\n", fmt::format("video-play ({}): update per frame median {:.3f} ms p95 {:.3f} ms; heap "
                                     "allocations per frame while playing {:.2f} ({} over {} frames)",
                                     mode, Percentile(updates, 0.5), Percentile(updates, 0.95),
-                                    allocations.empty() ? 0.0 : static_cast<double>(steadyAllocations) /
-                                                                     static_cast<double>(allocations.size()),
+                                    allocations.empty() ? 0.0
+                                                        : static_cast<double>(steadyAllocations) /
+                                                              static_cast<double>(allocations.size()),
                                     steadyAllocations, allocations.size())
                             .c_str());
     return player->IsPlay() ? 1 : 0;

@@ -24,9 +24,9 @@ AudioTrackUnit* AudioPlayerPopupLayout::BuildRow(engine::UINode* parent, int ind
     row->SetSizeDelta(kRowSize);
     auto* button = row->AddChild<engine::Button>("listBtn");
     ShellStyle::Stretch(button);
-    button->sprite = UiArt::Load("gauge");
+    button->sprite = UiArt::Load("panel");
     button->type = engine::ImageType::Sliced;
-    button->borders = {20, 20, 20, 20};
+    button->borders = {40, 40, 40, 40};
     button->color = ShellStyle::NAVY;
     button->pressDip = 3;
     row->listBtn = button;

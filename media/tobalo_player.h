@@ -98,6 +98,7 @@ private:
 
     engine::VideoPlayer* videoPlayer = nullptr;
     engine::Image* videoImage = nullptr;
+    engine::Image* backdrop = nullptr;  // black, until there is a picture
     AudioSourceNode* audioSource = nullptr;
     engine::UINode* bottomGroup = nullptr;
     engine::UINode* controllerGroupRectTf = nullptr;

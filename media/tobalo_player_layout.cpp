@@ -68,6 +68,7 @@ TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     ShellStyle::Stretch(backdrop);
     backdrop->color = engine::Color{0, 0, 0, 1};
     backdrop->raycastTarget = false;
+    p->backdrop = backdrop;
     p->videoPlayer = p->AddChild<engine::VideoPlayer>("videoPlayer");
     p->audioSource = p->AddChild<AudioSourceNode>("audioSource", "video");
     p->videoImage = p->AddChild<engine::Image>("videoImage");

@@ -206,8 +206,8 @@ const VideoFrame* VideoPlayer::FrontFrame() {
 
 void VideoPlayer::ShowFrontFrame() {
     FrameQueue& frames = session_->Frames();
-    const VideoFrame* f = frames.Peek(0);
-    if (output_) output_->UpdatePixels(f->rgba.data(), output_->Width() * 4);
+    VideoFrame* f = frames.Front();
+    if (output_) output_->SwapYuv420(f->planes);  // no copy: the slot takes the old picture
     currentFrame_ = f->number;
     shownFrame_ = f->number;
     pictureShown_ = true;

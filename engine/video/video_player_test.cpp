@@ -122,20 +122,20 @@ private:
 // The picture of frame `frame`, decoded from the start without seeking.
 std::vector<uint8_t> DecodeForwardTo(const fs::path& path, int64_t frame) {
     auto decoder = VideoDecoder::Open(path.string(), nullptr);
-    std::vector<uint8_t> rgba(decoder->PictureBytes());
+    std::vector<uint8_t> planes(decoder->PictureBytes());
     std::vector<int16_t> sound;
     for (int64_t number = -1; number < frame;) {
         sound.clear();
-        if (decoder->Next(rgba.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
+        if (decoder->Next(planes.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
     }
-    return rgba;
+    return planes;
 }
 
-TEST(VideoDecoder, PicturesMatchTheFfmpegToolsRgbaConversion) {
+TEST(VideoDecoder, PicturesAreTheFfmpegToolsYuvPlanes) {
     const fs::path& video = VideoFiles::Get().forty;
-    fs::path raw = video.parent_path() / "frame0.rgba";
+    fs::path raw = video.parent_path() / "frame0.yuv";
     std::string command = "ffmpeg -v error -y -i '" + video.string() +
-                          "' -frames:v 1 -pix_fmt rgba -f rawvideo '" + raw.string() + "'";
+                          "' -frames:v 1 -pix_fmt yuv420p -f rawvideo '" + raw.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(raw, std::ios::binary);
     std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -144,7 +144,7 @@ TEST(VideoDecoder, PicturesMatchTheFfmpegToolsRgbaConversion) {
     ASSERT_EQ(ours.size(), expected.size());
     int worst = 0;
     for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - expected[i]));
-    EXPECT_LE(worst, 2) << "rows, channel order and colours as ffmpeg converts them";
+    EXPECT_EQ(worst, 0) << "the decoder's own planes, rows packed: Y, then U, then V";
 }
 
 TEST_F(VideoPlayerTest, PreparesOffTheFrameLoopWithCountRateAndSize) {

@@ -70,8 +70,9 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
         return;
     }
     info_ = decoder->Info();
-    bool sameSize = reusable && reusable->Width() == info_.width && reusable->Height() == info_.height;
-    output_ = sameSize ? std::move(reusable) : std::make_shared<Texture>(info_.width, info_.height, path);
+    bool sameSize = reusable && reusable->IsYuv420() && reusable->Width() == info_.width &&
+                    reusable->Height() == info_.height;
+    output_ = sameSize ? std::move(reusable) : Texture::CreateYuv420(info_.width, info_.height, path);
     frames_ = std::make_unique<FrameQueue>(kPictureSlots, decoder->PictureBytes());
     {
         // Under the command lock so that a stop racing with the start still interrupts the queue.
@@ -105,7 +106,7 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
         if (!slot) slot = frames_->AcquireFree();
         if (!slot) continue;  // interrupted by a seek or a stop
         sound.clear();
-        switch (decoder.Next(slot->rgba.data(), &slot->number, &sound, &error)) {
+        switch (decoder.Next(slot->planes.data(), &slot->number, &sound, &error)) {
             case VideoDecoder::Result::Picture:
                 slot->generation = generation;
                 frames_->Publish(slot);

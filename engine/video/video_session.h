@@ -31,7 +31,7 @@ public:
     // is more than a second.
     static constexpr int kSoundFrames = SoundClip::kSampleRate * 3;
 
-    // `reusable` is kept as the output when the video has its size (no new 8 MB per prepare).
+    // `reusable` is kept as the output when the video has its size (no new 3 MB per prepare).
     VideoSession(std::string path, std::shared_ptr<Texture> reusable);
     ~VideoSession();  // stops the thread and waits for it
     VideoSession(const VideoSession&) = delete;
