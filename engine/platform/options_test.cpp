@@ -38,7 +38,9 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
                                   "--unit",
                                   "10",
                                   "--android-permission",
-                                  "never"});
+                                  "never",
+                                  "--net-rate",
+                                  "250000"});
     ASSERT_TRUE(result.options) << result.error;
     const Options& o = *result.options;
     EXPECT_TRUE(o.headless && o.offline && o.verbose);
@@ -54,6 +56,7 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_EQ(o.devBook, "L3");
     EXPECT_EQ(o.devUnit, 10);
     EXPECT_EQ(o.androidPermission, "never");
+    EXPECT_EQ(o.netRate, 250000u);
 
     OptionsResult none = Parse({});
     ASSERT_TRUE(none.options);
@@ -88,6 +91,9 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--book", "L1", "--unit", "2"}, "--book and --unit go with --dev-game"},
         {{"--tool", "paint"}, "bad value for --tool"},
         {{"--android-permission", "maybe"}, "bad value for --android-permission"},
+        {{"--net-rate", "0"}, "bad value for --net-rate"},
+        {{"--net-rate", "-5"}, "bad value for --net-rate"},
+        {{"--net-rate", "fast"}, "bad value for --net-rate"},
     };
     for (const Case& c : cases) {
         OptionsResult result = Parse(c.args);
