@@ -167,6 +167,8 @@ void AudioPlayerPopup::StartCurrentTrack() {
     output.SetClip(clip);
     output.Play();
     ShowCurrentTitle();
+    playTime = 0;
+    ShowPlayTime();
     playButtonImage->sprite = pauseSprite;
     StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
     chkNowList();
@@ -179,8 +181,12 @@ engine::Routine AudioPlayerPopup::WaitForMusicEnd() {
     // list of missing tracks never loops within one frame.
     if (missingClip) co_await engine::NextFrame();
     while (source->channel.IsPlaying()) {
-        playTime = static_cast<int>(source->channel.Time());
-        ShowPlayTime();
+        // The text changes once a second: formatted only then, not every frame.
+        const int time = static_cast<int>(source->channel.Time());
+        if (time != playTime) {
+            playTime = time;
+            ShowPlayTime();
+        }
         co_await engine::NextFrame();
     }
     NextTitle();
