@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "app/sound_constants.h"
 #include "content/tobalo_data_manager.h"
@@ -16,6 +18,7 @@
 #include "course/tool/layout.h"
 #include "course/tool/names.h"
 #include "course/tool/records.h"
+#include "course/tool/video_check.h"
 #include "engine/storage/zip_reader.h"
 
 namespace course {
@@ -31,8 +34,8 @@ using Names = std::set<std::string>;
 
 class Checker {
 public:
-    explicit Checker(const Layout& layout)
-        : layout_(layout), data_([this](std::string_view path) {
+    Checker(const Layout& layout, bool videoMotion)
+        : layout_(layout), videoMotion_(videoMotion), data_([this](std::string_view path) {
               return ReadText(layout_.out + "/resources/" + std::string(path) + ".json");
           }) {}
 
@@ -44,11 +47,31 @@ public:
             if (!contents.count(entry.path().stem().string()))
                 Problem(
                     fmt::format("{}: {} is not in it", kContentsDataZip, entry.path().filename().string()));
+        if (videoMotion_) CheckVideoMotion();
         return problems_;
     }
 
 private:
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+    // Every video is decoded once: spread over the machine's cores.
+    void CheckVideoMotion() {
+        std::vector<std::string> found(videos_.size());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> workers;
+        for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w)
+            workers.emplace_back([&] {
+                for (size_t i; (i = next++) < videos_.size();) {
+                    VideoMotion motion;
+                    std::string error;
+                    found[i] = MeasureVideo(videos_[i], &motion, &error) ? VideoMotionProblem(motion) : error;
+                }
+            });
+        for (auto& w : workers) w.join();
+        for (size_t i = 0; i < videos_.size(); ++i)
+            if (!found[i].empty())
+                Problem(fmt::format("{}: {}", fs::path(videos_[i]).filename().string(), found[i]));
+    }
 
     // Item names of a zip (file names without extension); a problem when it cannot be read.
     Names Members(const std::string& path) {
@@ -145,6 +168,8 @@ private:
             const std::string video = VideoName(kind, book, unit);
             if (!fs::exists(layout_.Video(kind, video)))
                 Problem(fmt::format("server: {}.mp4 is missing", video));
+            else
+                videos_.push_back(layout_.Video(kind, video));
             const std::string zip = EbookUtils::GetAssetZipName(book, zipKind);
             if (!Members(layout_.Server() + "/" + zip).count(video))
                 Problem(fmt::format("{}: {}.mp4 is not in it", zip, video));
@@ -282,17 +307,19 @@ private:
     }
 
     const Layout& layout_;
+    bool videoMotion_;
     TobaloDataManager data_;
     std::map<std::string, Names> zips_;
+    std::vector<std::string> videos_;
     std::vector<std::string> problems_;
 };
 
 }  // namespace
 
-std::vector<std::string> CheckCourse(const std::string& out) {
+std::vector<std::string> CheckCourse(const std::string& out, bool videoMotion) {
     Layout layout{out};
     if (!fs::is_directory(layout.Data())) return {out + ": no resources/data folder"};
-    return Checker(layout).Run();
+    return Checker(layout, videoMotion).Run();
 }
 
 }  // namespace course
