@@ -313,15 +313,16 @@ private:
             source +=
                 "|" + c.picture + "|" + c.word + "|" + c.sentence + "|" + (svg.empty() ? "" : HashFile(svg));
         }
-        jobs.push_back({"video " + mp4,
-                        {mp4},
-                        [=] {
-                            return Key({"video", source, HashFile(track.timing), HashFile(track.ogg)});
-                        },
-                        [=](std::string* e) mutable {
-                            script.timing = ReadTiming(track.timing);
-                            return MakeVideo(script, track.ogg, mp4, e);
-                        }});
+        jobs.push_back(
+            {"video " + mp4,
+             {mp4},
+             [=] {
+                 return Key({"video", kVideoRecipe, source, HashFile(track.timing), HashFile(track.ogg)});
+             },
+             [=](std::string* e) mutable {
+                 script.timing = ReadTiming(track.timing);
+                 return MakeVideo(script, track.ogg, mp4, e);
+             }});
     }
 
     // Strips of the first unit's song, chant and story, beside the books' contact sheets.

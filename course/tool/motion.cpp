@@ -30,17 +30,26 @@ int LastCue(float t, const std::vector<double>& cues) {
     return last;
 }
 
+float EnterSeconds(float seconds) {
+    return std::min(kEnterSeconds, seconds / 5);
+}
+
+float LeaveSeconds(float seconds) {
+    return std::min(kLeaveSeconds, seconds / 6);
+}
+
 Pose CardPose(float t, float seconds, const std::vector<double>& cues) {
     Pose p;
-    const float enter = std::min(kEnterSeconds, seconds / 3), leave = std::min(kLeaveSeconds, seconds / 4);
+    const float enter = EnterSeconds(seconds), leave = LeaveSeconds(seconds);
+    // The card stays solid while it moves; it only fades at the very edges of its travel.
     if (t < enter) {
         const float k = EaseOut(t / enter);
         p.dx = kTravel * (1 - k);
-        p.alpha = k;
+        p.alpha = std::min(1.0f, 3 * k);
     } else if (t > seconds - leave) {
         const float k = std::min(1.0f, (t - (seconds - leave)) / leave);
         p.dx = -kTravel * k * k;
-        p.alpha = 1 - k;
+        p.alpha = std::min(1.0f, 3 * (1 - k));
     }
     p.scale = 1 + 0.06f * std::min(1.0f, t / std::max(seconds, 0.1f));
     p.dx += 10 * std::sin(2 * kPi * t / 3.2f);

@@ -14,6 +14,11 @@ struct Pose {
 constexpr float kEnterSeconds = 0.4f;
 constexpr float kLeaveSeconds = 0.3f;
 
+// How long a card of a slide of `seconds` takes to come in and to go: short slides (a song's
+// one-second words) move quickly, so that the card is seen at rest most of its time.
+float EnterSeconds(float seconds);
+float LeaveSeconds(float seconds);
+
 // A picture card shown for `seconds` from t = 0: it slides in from the right, breathes (a slow
 // zoom and sway), hops on each cue (a word's sound starting), and slides out to the left.
 Pose CardPose(float t, float seconds, const std::vector<double>& cues);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "course/tool/files.h"
 #include "course/tool/motion.h"
@@ -33,7 +34,7 @@ Rgb Darker(Rgb c, float k) {
     return {f(c.r), f(c.g), f(c.b)};
 }
 
-// A white rounded card with a soft shadow, on its own canvas; `inside` is where content goes.
+// A white rounded card with a soft shadow, on its own canvas; the card starts kShadow in.
 std::unique_ptr<Canvas> Card(int w, int h, float radius) {
     auto card = std::make_unique<Canvas>(w + 2 * kShadow, h + 2 * kShadow);
     for (int i = kShadow; i > 0; i -= 2)
@@ -55,7 +56,7 @@ public:
                 words_.push_back({Canvas::Text(w.text, size, kNavy), Canvas::Text(w.text, size, lit), 0});
                 width += static_cast<float>(words_.back().dim->Width());
             }
-            const float space = size * 0.3f;
+            const float space = size * 0.36f;
             width += space * static_cast<float>(std::max<size_t>(1, words_.size()) - 1);
             if (width <= static_cast<float>(maxWidth) || size == 20) {
                 float x = -width / 2;
@@ -79,7 +80,7 @@ public:
             const double at = i < litFrom.size() ? litFrom[i] : -1;
             const bool lit = at >= 0 && at <= t;
             const float since = lit ? t - static_cast<float>(at) : -1;
-            const float pop = lit ? 1 + 0.22f * std::max(0.0f, 1 - since / 0.4f) : 1;
+            const float pop = lit ? 1 + 0.15f * std::max(0.0f, 1 - since / 0.4f) : 1;
             const auto& w = words_[i];
             frame.Draw(lit ? *w.lit : *w.dim, cx + w.x, cy - Hop(since) * 0.6f, pop,
                        lit ? alpha : alpha * 0.55f);
@@ -128,7 +129,7 @@ void SplitCues(VideoStyle style, const SlideTiming& timing, size_t wordParts, Sl
 
 class Renderer {
 public:
-    Renderer(const VideoScript& script) : script_(script), frame_(kVideoWidth, kVideoHeight) {}
+    explicit Renderer(const VideoScript& script) : script_(script), frame_(kVideoWidth, kVideoHeight) {}
 
     bool Prepare(std::string* error) {
         background_ = std::make_unique<Canvas>(kVideoWidth, kVideoHeight);
@@ -160,7 +161,7 @@ public:
                 s.word = std::make_unique<KaraokeLine>(card.word, script_.style == VideoStyle::Song ? 76 : 60,
                                                        860, lit);
             if (script_.style != VideoStyle::Song)
-                s.sentence = std::make_unique<KaraokeLine>(card.sentence, story ? 52 : 40, 860, lit);
+                s.sentence = std::make_unique<KaraokeLine>(card.sentence, story ? 52 : 46, 860, lit);
             const float width = std::max(s.word ? s.word->Width() : 0, s.sentence ? s.sentence->Width() : 0);
             const int panelW = static_cast<int>(std::clamp(width + 80, 320.0f, 920.0f));
             s.panel = Card(panelW, script_.style == VideoStyle::Chant ? 130 : 96, 34);
@@ -201,12 +202,12 @@ private:
         auto theme = Canvas::Text(script_.theme, 96, kNavy);
         title_->Draw(*theme, cx, kShadow + 165, std::min(1.0f, 700.0f / static_cast<float>(theme->Width())),
                      1);
-        const size_t count = std::min<size_t>(script_.cards.size(), 7);
         const int size = 88;
-        for (size_t i = 0; i < count; ++i) {
+        std::set<std::string> shown;  // a song's cards come round twice
+        for (const auto& card : script_.cards) {
+            if (titlePictures_.size() == 7 || !shown.insert(card.picture).second) continue;
             auto picture = std::make_unique<Canvas>(size, size);
-            if (!DrawPictureArt(*picture, script_.cards[i].picture, script_.artDir, 0, 0, size, error))
-                return false;
+            if (!DrawPictureArt(*picture, card.picture, script_.artDir, 0, 0, size, error)) return false;
             titlePictures_.push_back(std::move(picture));
         }
         return true;
@@ -231,10 +232,10 @@ private:
         // A story's picture is the scene: larger, drifting slowly across.
         const float scale = p.scale * (story ? 1.12f : 1.0f);
         frame_.Draw(*s.card, kVideoWidth / 2.0f + p.dx, kCardY + p.dy, scale, p.alpha);
-        const float fade = std::min({1.0f, t / kEnterSeconds, (seconds - t) / kLeaveSeconds + 0.0f});
-        const float alpha = std::max(0.0f, fade);
+        // The panel stays from card to card; its words come in with their card.
+        const float alpha = std::min(1.0f, t / EnterSeconds(seconds));
         frame_.Draw(*s.panel, kVideoWidth / 2.0f, kPanelY - (script_.style == VideoStyle::Chant ? 8 : 0), 1,
-                    alpha);
+                    1);
         if (script_.style == VideoStyle::Chant) {
             s.word->Draw(frame_, kVideoWidth / 2.0f, kPanelY - 36, t, s.wordLit, alpha);
             s.sentence->Draw(frame_, kVideoWidth / 2.0f, kPanelY + 22, t, s.sentenceLit, alpha);
