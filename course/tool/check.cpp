@@ -3,12 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "app/sound_constants.h"
 #include "content/tobalo_data_manager.h"
@@ -47,31 +45,13 @@ public:
             if (!contents.count(entry.path().stem().string()))
                 Problem(
                     fmt::format("{}: {} is not in it", kContentsDataZip, entry.path().filename().string()));
-        if (videoMotion_) CheckVideoMotion();
+        if (videoMotion_)
+            for (auto& p : CheckVideoMotion(videos_)) Problem(std::move(p));
         return problems_;
     }
 
 private:
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
-
-    // Every video is decoded once: spread over the machine's cores.
-    void CheckVideoMotion() {
-        std::vector<std::string> found(videos_.size());
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> workers;
-        for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w)
-            workers.emplace_back([&] {
-                for (size_t i; (i = next++) < videos_.size();) {
-                    VideoMotion motion;
-                    std::string error;
-                    found[i] = MeasureVideo(videos_[i], &motion, &error) ? VideoMotionProblem(motion) : error;
-                }
-            });
-        for (auto& w : workers) w.join();
-        for (size_t i = 0; i < videos_.size(); ++i)
-            if (!found[i].empty())
-                Problem(fmt::format("{}: {}", fs::path(videos_[i]).filename().string(), found[i]));
-    }
 
     // Item names of a zip (file names without extension); a problem when it cannot be read.
     Names Members(const std::string& path) {

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "course/tool/process.h"
 
@@ -63,6 +66,26 @@ std::string VideoMotionProblem(const VideoMotion& m) {
     if (m.seconds > 0 && m.stillSeconds > kMostlyStill * m.seconds)
         return fmt::format("still for {:.1f} s of {:.1f} s", m.stillSeconds, m.seconds);
     return "";
+}
+
+std::vector<std::string> CheckVideoMotion(const std::vector<std::string>& mp4s) {
+    std::vector<std::string> found(mp4s.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < mp4s.size();) {
+                VideoMotion motion;
+                std::string error;
+                found[i] = MeasureVideo(mp4s[i], &motion, &error) ? VideoMotionProblem(motion) : error;
+            }
+        });
+    for (auto& w : workers) w.join();
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < mp4s.size(); ++i)
+        if (!found[i].empty())
+            problems.push_back(std::filesystem::path(mp4s[i]).filename().string() + ": " + found[i]);
+    return problems;
 }
 
 }  // namespace course

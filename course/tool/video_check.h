@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace course {
 
@@ -22,5 +23,8 @@ bool MeasureVideo(const std::string& mp4, VideoMotion* out, std::string* error);
 
 // The problem with a video, or "" when it moves well enough.
 std::string VideoMotionProblem(const VideoMotion& m);
+
+// The problems of the videos, each named by its file, measured on all cores.
+std::vector<std::string> CheckVideoMotion(const std::vector<std::string>& mp4s);
 
 }  // namespace course

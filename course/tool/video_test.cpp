@@ -1,6 +1,7 @@
 // The videos' word times, motion and motion check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -103,6 +104,7 @@ TEST(CourseVideo, MotionCheckFailsStillAndSlowVideos) {
         bool passes;
         std::string problem;
     };
+    std::vector<std::string> made;
     for (const auto& c : std::vector<Case>{
              {"moving", "testsrc2=s=160x90:r=25:d=6", true, ""},
              {"still", "color=c=pink:s=160x90:r=25:d=6", false, "still for"},
@@ -121,10 +123,17 @@ TEST(CourseVideo, MotionCheckFailsStillAndSlowVideos) {
         const std::string problem = VideoMotionProblem(motion);
         EXPECT_EQ(problem.empty(), c.passes) << c.name << ": " << problem;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+        made.push_back(mp4);
     }
-    std::string error;
-    VideoMotion motion;
-    EXPECT_FALSE(MeasureVideo((dir / "none.mp4").string(), &motion, &error));
+    // The course check names each bad file, and one it cannot read.
+    made.push_back((dir / "none.mp4").string());
+    const auto problems = CheckVideoMotion(made);
+    ASSERT_EQ(problems.size(), 4u);
+    for (const char* name :
+         {"still.mp4: ", "four a second.mp4: ", "still for the most part.mp4: ", "none.mp4: "})
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.rfind(name, 0) == 0;
+        })) << name;
     fs::remove_all(dir);
 }
 
