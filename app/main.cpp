@@ -10,6 +10,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
+#include "games/word_game_table.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Options options = *parsed.options;
+    if (std::string error = options.devGame.empty() ? "" : CheckDevGameName(options.devGame);
+        !error.empty()) {
+        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), engine::Usage().data());
+        return 2;
+    }
     if (std::string error = engine::ApplySettingsFile(options); !error.empty()) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;

@@ -24,7 +24,7 @@ struct Options {
     bool offline = false;
     bool verbose = false;
     std::string script;
-    std::string devGame;  // GAME01..GAME07 or MOLE
+    std::string devGame;  // a developer screen's name, checked by the app
     std::string devBook;  // L1..L4
     int devUnit = 0;
     std::string tool;               // crossword

@@ -2,10 +2,10 @@
 // book's pictures.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
-class Game03Main : public ComingSoonGame<WordGameData::WordGame03Data> {
+class Game03Main : public WordGameScreenOf<WordGameData::WordGame03Data> {
 public:
     const char* ClassName() const override { return "Game03Main"; }
 };

@@ -2,16 +2,21 @@
 // pictures and the main canvas.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
 namespace engine {
 class Canvas;
 }
 
-class Game04Main : public ComingSoonGame<WordGameData::WordGame04Data> {
+class Game04Main : public WordGameScreenOf<WordGameData::WordGame04Data> {
 public:
     const char* ClassName() const override { return "Game04Main"; }
+
+    void Open(const WordGameOpening& opening) override {
+        WordGameScreenOf::Open(opening);
+        mainCanvas = opening.mainCanvas;
+    }
 
     engine::Canvas* mainCanvas = nullptr;
 };

@@ -2,16 +2,21 @@
 // book's pictures and the main canvas.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
 namespace engine {
 class Canvas;
 }
 
-class Game05Main : public ComingSoonGame<WordGameData::WordGame05Data> {
+class Game05Main : public WordGameScreenOf<WordGameData::WordGame05Data> {
 public:
     const char* ClassName() const override { return "Game05Main"; }
+
+    void Open(const WordGameOpening& opening) override {
+        WordGameScreenOf::Open(opening);
+        mainCanvas = opening.mainCanvas;
+    }
 
     engine::Canvas* mainCanvas = nullptr;
 };

@@ -2,17 +2,23 @@
 // book's pictures, the main camera and the book.
 #pragma once
 
-#include "app/enums.h"
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/enums.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
 namespace engine {
 class Camera;
 }
 
-class Game01Main : public ComingSoonGame<WordGameData::WordGame01Data> {
+class Game01Main : public WordGameScreenOf<WordGameData::WordGame01Data> {
 public:
     const char* ClassName() const override { return "Game01Main"; }
+
+    void Open(const WordGameOpening& opening) override {
+        WordGameScreenOf::Open(opening);
+        mainCamera = opening.mainCamera;
+        SetBookType(opening.book);
+    }
 
     engine::Camera* mainCamera = nullptr;
 
