@@ -22,7 +22,6 @@ using Commands = std::vector<std::vector<std::string>>;
 
 constexpr double kTitleSeconds = 2.0;
 constexpr double kSongBeat = 0.5;
-constexpr double kChantBeat = 0.75;
 constexpr int kSongRounds = 2;
 // A little tune in cents above the voice: up the scale and home again.
 constexpr int kTune[] = {0, 200, 400, 500, 700, 500, 400, 200};
@@ -203,7 +202,8 @@ bool MakeChant(const std::vector<std::string>& wordWavs, const std::vector<std::
                const Timed& out, const std::string& tmp, std::string* error) {
     return WithTmp(tmp, [&] {
         Piece p;
-        AddSilence(p, tmp, kTitleSeconds);
+        // A whole number of beats, so that every word lands on a clap.
+        AddSilence(p, tmp, RoundUpTo(kTitleSeconds, kChantBeat));
         EndSlide(p);
         for (size_t i = 0; i < wordWavs.size() && i < sentenceWavs.size(); ++i) {
             const double wordSlot = RoundUpTo(Seconds(wordWavs[i]), kChantBeat);

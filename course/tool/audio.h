@@ -29,6 +29,9 @@ struct Timed {
 // The song: a title bar, then every word sung to a little tune (twice round) over the bed.
 bool MakeSong(const std::vector<std::string>& wordWavs, const Timed& out, const std::string& tmpDir,
               std::string* error);
+// The chant's clap: every slide starts on one.
+constexpr double kChantBeat = 0.75;
+
 // The chant: each word twice on the beat, then its sentence, over claps.
 bool MakeChant(const std::vector<std::string>& wordWavs, const std::vector<std::string>& sentenceWavs,
                const Timed& out, const std::string& tmpDir, std::string* error);

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when a recipe changes, so that everything it made is made again.
-constexpr const char* kRecipeVersion = "3";
+constexpr const char* kRecipeVersion = "4";
 
 Rgb BookColour(BookType book) {
     engine::Color c = EbookUtils::GetBookTypeColor(book);

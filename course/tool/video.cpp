@@ -73,13 +73,14 @@ public:
     size_t Size() const { return words_.size(); }
     float Width() const { return width_; }
 
-    // `litFrom[i]`: when word i lights (seconds; negative: never). The word being heard pops.
-    void Draw(Canvas& frame, float cx, float cy, float t, const std::vector<double>& litFrom,
+    // `heard[i]`: when word i is heard, in order (seconds; none: never). A word lights when it is
+    // first heard, and pops each time it is heard.
+    void Draw(Canvas& frame, float cx, float cy, float t, const std::vector<std::vector<double>>& heard,
               float alpha) const {
         for (size_t i = 0; i < words_.size(); ++i) {
-            const double at = i < litFrom.size() ? litFrom[i] : -1;
-            const bool lit = at >= 0 && at <= t;
-            const float since = lit ? t - static_cast<float>(at) : -1;
+            const int last = i < heard.size() ? LastCue(t, heard[i]) : -1;
+            const bool lit = last >= 0;
+            const float since = lit ? t - static_cast<float>(heard[i][static_cast<size_t>(last)]) : -1;
             const float pop = lit ? 1 + 0.15f * std::max(0.0f, 1 - since / 0.4f) : 1;
             const auto& w = words_[i];
             frame.Draw(lit ? *w.lit : *w.dim, cx + w.x, cy - Hop(since) * 0.6f, pop,
@@ -101,30 +102,24 @@ struct Slide {
     const Canvas* card = nullptr;
     std::unique_ptr<Canvas> panel;
     std::unique_ptr<KaraokeLine> word, sentence;
-    std::vector<double> wordLit, sentenceLit;
+    std::vector<std::vector<double>> wordHeard, sentenceHeard;
+    std::vector<double> hops;  // when the card hops: the song's words, the chant's claps
 };
 
-// The cues of a slide split into when the word lights and when each sentence word does: a chant
-// says the word twice (it lights, then pops again) before its sentence.
+// The cues of a slide split into when each word of the caption is heard: a chant says the word
+// twice before its sentence.
 void SplitCues(VideoStyle style, const SlideTiming& timing, size_t wordParts, Slide& slide) {
     const auto& c = timing.cues;
-    auto take = [&](size_t from, size_t n) {
-        std::vector<double> v;
-        for (size_t i = from; i < from + n; ++i) v.push_back(i < c.size() ? c[i] : -1);
-        return v;
+    auto take = [&](size_t from, size_t n, std::vector<std::vector<double>>& heard) {
+        heard.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            if (from + i < c.size()) heard[i].push_back(c[from + i]);
     };
-    if (style == VideoStyle::Story) {
-        slide.sentenceLit = take(0, slide.sentence->Size());
-    } else if (style == VideoStyle::Song) {
-        slide.wordLit = take(0, wordParts);
-    } else {
-        slide.wordLit = take(0, wordParts);
-        // The second saying: the word lights afresh, so it pops again.
-        const auto again = take(wordParts, wordParts);
-        for (size_t i = 0; i < wordParts; ++i)
-            if (again[i] >= 0) slide.wordLit[i] = again[i];
-        slide.sentenceLit = take(2 * wordParts, slide.sentence->Size());
-    }
+    if (style == VideoStyle::Story) return take(0, slide.sentence->Size(), slide.sentenceHeard);
+    take(0, wordParts, slide.wordHeard);
+    if (style == VideoStyle::Song) return;
+    take(wordParts, wordParts, slide.wordHeard);
+    take(2 * wordParts, slide.sentence->Size(), slide.sentenceHeard);
 }
 
 class Renderer {
@@ -165,7 +160,11 @@ public:
             const float width = std::max(s.word ? s.word->Width() : 0, s.sentence ? s.sentence->Width() : 0);
             const int panelW = static_cast<int>(std::clamp(width + 80, 320.0f, 920.0f));
             s.panel = Card(panelW, script_.style == VideoStyle::Chant ? 130 : 96, 34);
-            SplitCues(script_.style, script_.timing[i + 1], s.word ? s.word->Size() : 0, s);
+            const SlideTiming& timing = script_.timing[i + 1];
+            SplitCues(script_.style, timing, s.word ? s.word->Size() : 0, s);
+            if (script_.style == VideoStyle::Song) s.hops = timing.cues;
+            if (script_.style == VideoStyle::Chant)
+                for (double beat = 0; beat < timing.seconds; beat += kChantBeat) s.hops.push_back(beat);
             slides_.push_back(std::move(s));
         }
         return true;
@@ -185,7 +184,7 @@ public:
                 if (s == 0)
                     DrawTitle(t - start, seconds);
                 else if (s - 1 < slides_.size())
-                    DrawSlide(slides_[s - 1], script_.timing[s], t - start, seconds);
+                    DrawSlide(slides_[s - 1], t - start, seconds);
                 break;
             }
             start += seconds;
@@ -226,8 +225,8 @@ private:
         }
     }
 
-    void DrawSlide(const Slide& s, const SlideTiming& timing, float t, float seconds) {
-        const Pose p = CardPose(t, seconds, timing.cues);
+    void DrawSlide(const Slide& s, float t, float seconds) {
+        const Pose p = CardPose(t, seconds, s.hops);
         const bool story = script_.style == VideoStyle::Story;
         // A story's picture is the scene: larger, drifting slowly across.
         const float scale = p.scale * (story ? 1.12f : 1.0f);
@@ -237,12 +236,12 @@ private:
         frame_.Draw(*s.panel, kVideoWidth / 2.0f, kPanelY - (script_.style == VideoStyle::Chant ? 8 : 0), 1,
                     1);
         if (script_.style == VideoStyle::Chant) {
-            s.word->Draw(frame_, kVideoWidth / 2.0f, kPanelY - 36, t, s.wordLit, alpha);
-            s.sentence->Draw(frame_, kVideoWidth / 2.0f, kPanelY + 22, t, s.sentenceLit, alpha);
+            s.word->Draw(frame_, kVideoWidth / 2.0f, kPanelY - 36, t, s.wordHeard, alpha);
+            s.sentence->Draw(frame_, kVideoWidth / 2.0f, kPanelY + 22, t, s.sentenceHeard, alpha);
         } else if (s.word) {
-            s.word->Draw(frame_, kVideoWidth / 2.0f, kPanelY, t, s.wordLit, alpha);
+            s.word->Draw(frame_, kVideoWidth / 2.0f, kPanelY, t, s.wordHeard, alpha);
         } else {
-            s.sentence->Draw(frame_, kVideoWidth / 2.0f, kPanelY, t, s.sentenceLit, alpha);
+            s.sentence->Draw(frame_, kVideoWidth / 2.0f, kPanelY, t, s.sentenceHeard, alpha);
         }
     }
 

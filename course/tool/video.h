@@ -15,7 +15,7 @@ constexpr int kVideoWidth = 960;
 constexpr int kVideoHeight = 540;
 constexpr int kVideoFramesPerSecond = 25;
 // Bump when the videos' look or motion changes, so that only the videos are made again.
-constexpr const char* kVideoRecipe = "4";
+constexpr const char* kVideoRecipe = "6";
 
 enum class VideoStyle {
     Song,   // the word under its picture, lit as it is sung
