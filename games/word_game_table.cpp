@@ -25,13 +25,18 @@ constexpr Row kRows[] = {
     {GameType::GAME06, "GAME06", &Row::Build<Game06MainLayout>},
     {GameType::GAME07, "GAME07", &Row::Build<Game07MainLayout>},
     // The mole game takes the unit's GAME02 record; its screen is still to come.
-    {std::nullopt, "MOLE", nullptr},
+    {std::nullopt, "MOLE", nullptr, GameType::GAME02},
 };
 
 }  // namespace
 
 std::span<const WordGameTableRow> WordGameTable() {
     return kRows;
+}
+
+const WordGameTableRow* FindDevGame(std::string_view name) {
+    auto row = std::ranges::find(kRows, name, &Row::devGameName);
+    return row == std::end(kRows) ? nullptr : &*row;
 }
 
 std::string CheckDevGameName(std::string_view name) {

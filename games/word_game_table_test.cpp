@@ -51,7 +51,7 @@ TEST_F(WordGameTableTest, GamesOpenWithTheirRecordOfTheirTypeAndCountItsQuestion
     letters->Initialize();
     EXPECT_EQ(letters->Data(), WordGameData::WordGame01Data{});
     EXPECT_EQ(letters->GetBookType(), BookType::L3);
-    EXPECT_EQ(letters->Detail(), "0 questions are ready");
+    EXPECT_EQ(letters->MaxStep(), 0);
 }
 
 TEST(DevGameNameTest, TheTablesNamesPassAndAnyOtherSaysWhatIsExpected) {
@@ -60,6 +60,10 @@ TEST(DevGameNameTest, TheTablesNamesPassAndAnyOtherSaysWhatIsExpected) {
     EXPECT_EQ(CheckDevGameName("GAME08"),
               "bad value for --dev-game: 'GAME08' (expected GAME01..GAME07 or MOLE)");
     EXPECT_NE(CheckDevGameName("game01"), "");
+    ASSERT_NE(FindDevGame("MOLE"), nullptr);
+    EXPECT_EQ(FindDevGame("MOLE")->RecordGame(), GameType::GAME02);  // the mole plays GAME02's records
+    EXPECT_EQ(FindDevGame("GAME03")->RecordGame(), GameType::GAME03);
+    EXPECT_EQ(FindDevGame("GAME08"), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -43,9 +44,11 @@ Application::Application(Options options) : options_(std::move(options)) {
     MainThread::BindToCurrentThread();
     Logger::SetVerbose(options_.verbose);
     Network::SetOffline(options_.offline);
+    Http::SetSimulatedRate(options_.netRate);
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
     Time::UseVirtual(options_.headless);
+    if (options_.seed) Random::Shared().Seed(*options_.seed);
 }
 
 Application::~Application() {
@@ -127,6 +130,8 @@ bool Application::OpenDisplay() {
 void Application::BuildScene() {
     root_ = Node::CreateRoot<Node>("Scene");
     if (factory_) factory_(*this);
+    // Frame 0's updates and a script's first command see the scene as it will be drawn.
+    Canvas::UpdateAllLayouts();
 }
 
 void Application::DestroyScene() {
@@ -165,7 +170,12 @@ void Application::RunFrame() {
     Http::Poll();
     Mixer::Default().Advance(Time::DeltaTime());
     RunHooks(false);
-    Draw();
+    if (!options_.headless || drawEveryFrame_) {
+        Draw();
+    } else {
+        Canvas::UpdateAllLayouts();  // an undrawn frame leaves the places a drawn one would
+        drawnStale_ = true;
+    }
     RoutineScheduler::Main().ResumeEndOfFrame();
     Node::FlushDestroyed();
     if (hooksRemoved_) {
@@ -215,7 +225,11 @@ void Application::PollEvents() {
             if (hooks_[i].event) hooks_[i].event(event);
         }
     }
-    Canvas::SetScreenSize(pixels);
+    if (pixels != Canvas::ScreenSize()) {
+        Canvas::SetScreenSize(pixels);
+        // Laid out again before this frame's updates read any place.
+        Canvas::UpdateAllLayouts();
+    }
     Camera::SetScreenSize(pixels);
 }
 
@@ -231,6 +245,11 @@ void Application::Draw() {
     world_->Draw(*renderer_);
     Canvas::DrawAll(*renderer_);
     renderer_->EndFrame();
+    drawnStale_ = false;
+}
+
+void Application::DrawIfStale() {
+    if (drawnStale_) Draw();
 }
 
 void Application::Quit(int exitCode) {
@@ -263,7 +282,13 @@ void Application::RemoveHook(int id) {
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
+    DrawIfStale();
     return renderer_->SaveScreenshot(path);
+}
+
+PixelBuffer Application::Pixels() {
+    DrawIfStale();
+    return renderer_->ReadPixels();
 }
 
 void Application::SetFullScreen(bool fullScreen) {
