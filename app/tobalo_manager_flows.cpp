@@ -188,6 +188,8 @@ bool TobaloManager::ShowTobaloPlayer(ContentsListMenuType type) {
 
 void TobaloManager::HideTobaloPlayer() {
     TobaloNavigator::ShowPopup(contentsSelectPopup, tobaloPlayer, MotionType::RL);
+    // The player drops a video it could not play: its entry shows it missing again.
+    contentsSelectPopup->SetContentsListBookType(currentBookType, currentUnitIndex);
     ShowMovingBackground();
 }
 
