@@ -84,6 +84,7 @@ public:
     }
 
     uint64_t quits_ = 0;
+    double longestFrameSeconds = 0;
     std::set<std::string> screensSeen;
     std::map<std::string, int> verbs;
 
@@ -128,8 +129,15 @@ private:
         return engine::ScreenRect(*button).Center();
     }
 
+    // Wall time is a figure, not a rule: headless frames also wait for the background work.
     void Frames(int count) {
-        for (int i = 0; i < count && !app_->QuitRequested(); ++i) app_->RunFrame();
+        for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
+            const auto started = std::chrono::steady_clock::now();
+            app_->RunFrame();
+            longestFrameSeconds =
+                std::max(longestFrameSeconds,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        }
     }
 
     std::string Step() {
@@ -288,7 +296,8 @@ protected:
         std::set<std::string> distinctErrors(errors.begin(), errors.end());
         std::cout << "soak seed " << seed << ": " << events << " events in " << seconds << " s," << verbs
                   << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
-                  << distinctErrors.size() << " distinct)\n  screens:" << screens << "\n";
+                  << distinctErrors.size() << " distinct), longest frame " << run.longestFrameSeconds * 1000
+                  << " ms\n  screens:" << screens << "\n";
         size_t shownErrors = 0;
         for (const auto& error : distinctErrors)
             if (shownErrors++ < 5) std::cout << "  error: " << error << "\n";
