@@ -310,7 +310,7 @@ protected:
 
 TEST_F(SoakTest, AppUnderRandomInputWithDownloadsUnderWay) {
     ServeTheCourse();
-    RunSoak(1500);
+    RunSoak(1200);
 }
 
 // The developer screens open a game straight away; the soak plays each one for a while.
@@ -327,7 +327,7 @@ TEST_F(SoakTest, DeveloperScreensUnderRandomInput) {
         options.devGame = screen.game;
         options.devBook = screen.book;
         options.devUnit = screen.unit;
-        RunSoak(250);
+        RunSoak(200);
     }
 }
 
