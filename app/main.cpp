@@ -8,6 +8,7 @@
 #include "app/demo_scene.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/logger.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
 #include "games/word_game_table.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         std::fputs(engine::Usage().data(), stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::puts("tobalo " TOBALO_VERSION);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), engine::Usage().data());
         return 2;
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), engine::Usage().data());
         return 2;
     }
+    engine::Logger::SetVerbose(options.verbose);  // the settings file's trace is printed too
     if (std::string error = engine::ApplySettingsFile(options); !error.empty()) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/logger.h"
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
@@ -33,14 +34,19 @@ std::string DefaultDataFolder() {
     return fmt::format("{}/.local/share/tobalo", home && *home ? home : ".");
 }
 
+// The installed course sits at TOBALO_INSTALLED_RESOURCES from the program's folder; a build tree
+// keeps the course that run.sh builds beside the program.
 std::string DefaultResourcesFolder() {
     std::error_code ec;
-    fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    for (const char* candidate : {"resources", "course/resources"}) {
-        fs::path folder = exeFolder / candidate;
-        if (fs::is_directory(folder, ec)) return folder.string();
+    const fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    std::string places;
+    for (const char* candidate : {TOBALO_INSTALLED_RESOURCES, "shipped-course/resources"}) {
+        const fs::path folder = (exeFolder / candidate).lexically_normal();
+        if (fs::is_directory(folder / "data", ec)) return folder.string();
+        places += (places.empty() ? "" : " or ") + folder.string();
     }
-    return (exeFolder / "resources").string();
+    Logger::Error("No course found in " + places + " (--resources DIR names one)");
+    return (exeFolder / TOBALO_INSTALLED_RESOURCES).lexically_normal().string();
 }
 
 }  // namespace

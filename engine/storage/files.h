@@ -18,7 +18,8 @@ public:
     static std::string DataFolder();
     static void SetDataFolder(std::string folder);
     // Built-in resources (records under data/, packages under android/): --resources, else the
-    // first existing of "resources" and "course/resources" beside the executable.
+    // first holding data/ of "../share/tobalo" (the install) and "shipped-course/resources" (a
+    // build tree) from the executable's folder; when neither does, the first, with an error line.
     static std::string ResourcesFolder();
     static void SetResourcesFolder(std::string folder);
 
