@@ -16,6 +16,8 @@
 namespace {
 
 constexpr std::string_view kDemoFlag = "--demo";
+// A refused command line names its fault; the whole help is one flag away.
+constexpr const char* kSeeHelp = "Try 'tobalo --help' for the flags.\n";
 
 }  // namespace
 
@@ -32,13 +34,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), engine::Usage().data());
+        std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), kSeeHelp);
         return 2;
     }
     engine::Options options = *parsed.options;
     if (std::string error = options.devGame.empty() ? "" : CheckDevGameName(options.devGame);
         !error.empty()) {
-        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), engine::Usage().data());
+        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), kSeeHelp);
         return 2;
     }
     engine::Logger::SetVerbose(options.verbose);  // the settings file's trace is printed too
