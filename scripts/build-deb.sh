@@ -9,6 +9,6 @@ build="$root/build"
 "$root/scripts/build.sh" "$build"
 "$root/course/build.sh" "$build/shipped-course" --tool "$build/course/course_tool"
 rm -f "$build"/package/tobalo_*.deb
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >"$build/package.log" ||
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >"$build/package.log" 2>&1 ||
   { cat "$build/package.log" >&2; exit 1; }
 ls "$build"/package/tobalo_*.deb

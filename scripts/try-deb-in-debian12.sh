@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built package with apt into a fresh Debian 12 root (debootstrap, made once and kept)
-# and starts the installed app headless on a script, as a user of that machine would.
+# (again over an earlier install of the same version) and starts the installed app headless on a
+# script, as a user of that machine would.
 # Needs root and the network (deb.debian.org). Not part of CI: the first run takes minutes.
 # Usage: scripts/try-deb-in-debian12.sh PACKAGE.deb [ROOT_DIR] [SCRIPT]
 set -euo pipefail
@@ -27,7 +28,7 @@ cp "$deb" "$target/tmp/tobalo/"
 cp "$script" "$target/tmp/tobalo/script.txt"
 in_root() { chroot "$target" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/tobalo/$(basename "$deb")"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "/tmp/tobalo/$(basename "$deb")"
 in_root tobalo --version
 # A user with an empty home: no settings anywhere, the course found beside the program.
 in_root useradd --create-home child 2>/dev/null || true
