@@ -10,12 +10,14 @@
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -47,6 +49,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
     Time::UseVirtual(options_.headless);
+    if (options_.seed) Random::Shared().Seed(*options_.seed);
 }
 
 Application::~Application() {
@@ -164,11 +167,17 @@ void Application::RunFrame() {
     root_->UpdateTree();
     RoutineScheduler::Main().ResumeFrame();
     TweenManager::Main().Step(Time::DeltaTime());
+    PhysicsWorld::Main().Step(Time::DeltaTime());
     RunHooks(true);
     Http::Poll();
     Mixer::Default().Advance(Time::DeltaTime());
     RunHooks(false);
-    Draw();
+    if (!options_.headless || drawEveryFrame_) {
+        Draw();
+    } else {
+        Canvas::UpdateAllLayouts();  // an undrawn frame leaves the places a drawn one would
+        drawnStale_ = true;
+    }
     RoutineScheduler::Main().ResumeEndOfFrame();
     Node::FlushDestroyed();
     if (hooksRemoved_) {
@@ -238,6 +247,11 @@ void Application::Draw() {
     world_->Draw(*renderer_);
     Canvas::DrawAll(*renderer_);
     renderer_->EndFrame();
+    drawnStale_ = false;
+}
+
+void Application::DrawIfStale() {
+    if (drawnStale_) Draw();
 }
 
 void Application::Quit(int exitCode) {
@@ -270,7 +284,13 @@ void Application::RemoveHook(int id) {
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
+    DrawIfStale();
     return renderer_->SaveScreenshot(path);
+}
+
+PixelBuffer Application::Pixels() {
+    DrawIfStale();
+    return renderer_->ReadPixels();
 }
 
 void Application::SetFullScreen(bool fullScreen) {

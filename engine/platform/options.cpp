@@ -24,6 +24,7 @@ constexpr std::string_view kUsage =
     "  --offline               act as if the internet could not be reached\n"
     "  --verbose               print every trace line to standard error\n"
     "  --script FILE           run the automation commands in FILE (- reads standard input), then exit\n"
+    "  --seed N                seed every random source from N: the same seed and script, the same run\n"
     "  --dev-game GAME         open a word game's developer screen: GAME01..GAME07 or MOLE\n"
     "  --book L1..L4           the developer screen's book, with --dev-game and --unit\n"
     "  --unit N                the developer screen's unit, 1..10, with --dev-game and --book\n"
@@ -40,10 +41,20 @@ constexpr std::string_view kUsage =
     "Without --resources the course is looked for in ../share/tobalo beside the program, then in\n"
     "shipped-course/resources beside it (a build tree).\n";
 
-constexpr std::string_view kValueFlags[] = {
-    "--size",    "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
-    "--script",  "--dev-game", "--book",      "--unit",     "--tool",       "--android-permission",
-    "--net-rate"};
+constexpr std::string_view kValueFlags[] = {"--size",
+                                            "--data-dir",
+                                            "--resources",
+                                            "--settings",
+                                            "--server-url",
+                                            "--server-key",
+                                            "--script",
+                                            "--seed",
+                                            "--dev-game",
+                                            "--book",
+                                            "--unit",
+                                            "--tool",
+                                            "--android-permission",
+                                            "--net-rate"};
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxUnit = 10;
@@ -94,6 +105,12 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
         options.serverKey = value;
     } else if (flag == "--script") {
         options.script = value;
+    } else if (flag == "--seed") {
+        uint64_t seed = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (error != std::errc() || end != value.data() + value.size())
+            return bad("a whole number 0 or more");
+        options.seed = seed;
     } else if (flag == "--dev-game") {
         // The app knows its games and checks the name.
         options.devGame = value;

@@ -34,6 +34,8 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
                                   "--verbose",
                                   "--script",
                                   "a.txt",
+                                  "--seed",
+                                  "18446744073709551615",
                                   "--dev-game",
                                   "GAME07",
                                   "--book",
@@ -55,6 +57,7 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_EQ(o.serverUrl, "https://127.0.0.1:8443/00_eltapp/Quillory");
     EXPECT_EQ(o.serverKey, "30820122AB");
     EXPECT_EQ(o.script, "a.txt");
+    EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_EQ(o.devGame, "GAME07");
     EXPECT_EQ(o.devBook, "L3");
     EXPECT_EQ(o.devUnit, 10);
@@ -65,6 +68,8 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     ASSERT_TRUE(none.options);
     EXPECT_FALSE(none.options->headless);
     EXPECT_EQ(none.options->width, 0);
+    EXPECT_FALSE(none.options->seed);
+    EXPECT_EQ(Parse({"--script", "-"}).options->script, "-");  // standard input
     EXPECT_TRUE(Parse({"--tool", "crossword"}).options);
     EXPECT_TRUE(Parse({"--dev-game", "MOLE", "--book", "L1", "--unit", "1"}).options);
     EXPECT_TRUE(Parse({"--help"}).help);
@@ -78,7 +83,7 @@ TEST(OptionsTest, HelpExplainsEveryFlag) {
     const std::string usage(Usage());
     for (std::string_view flag :
          {"--headless", "--size", "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
-          "--offline", "--verbose", "--script", "--dev-game", "--book", "--unit", "--tool",
+          "--offline", "--verbose", "--script", "--seed", "--dev-game", "--book", "--unit", "--tool",
           "--android-permission", "--net-rate", "--help", "--version"}) {
         // A line of its own that starts with the flag and goes on to say what it does.
         const std::string line = "  " + std::string(flag) + " ";
@@ -112,6 +117,8 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--dev-game", "GAME01", "--book", "L1"}, "--dev-game needs --book and --unit"},
         {{"--book", "L1", "--unit", "2"}, "--book and --unit go with --dev-game"},
         {{"--tool", "paint"}, "bad value for --tool"},
+        {{"--seed", "-3"}, "bad value for --seed"},
+        {{"--seed", "12x"}, "bad value for --seed"},
         {{"--android-permission", "maybe"}, "bad value for --android-permission"},
         {{"--net-rate", "0"}, "bad value for --net-rate"},
         {{"--net-rate", "-5"}, "bad value for --net-rate"},
@@ -193,8 +200,10 @@ TEST(SettingsPlacesTest, UserFileThenSystemFileUnlessOneIsNamed) {
     EXPECT_EQ(SettingsFileCandidates(named), std::vector<std::string>{"mine.json"});
 }
 
-TEST_F(SettingsFileTest, FirstExistingPlaceWinsAndNoneIsFine) {
-    const std::string system = Write(R"({"serverUrl": "https://system.example/00_eltapp/Quillory/"})");
+TEST(SettingsPlacesTest, FirstExistingPlaceWinsAndNoneIsFine) {
+    // Files of its own: the tests of this fixture run in parallel processes.
+    const std::string system = ::testing::TempDir() + "/tobalo_system_settings.json";
+    std::ofstream(system) << R"({"serverUrl": "https://system.example/00_eltapp/Quillory/"})";
     const std::string missing = ::testing::TempDir() + "/no_such_user_settings.json";
 
     Options options;
