@@ -5,7 +5,8 @@ include(GNUInstallDirs)
 
 set(TOBALO_APP_ID org.tobalo.Tobalo)
 set(TOBALO_COURSE_DIR ${CMAKE_BINARY_DIR}/shipped-course CACHE PATH
-    "The built course (course/build.sh OUT) that install copies; TOBALO_COURSE_DIR in the environment of cmake --install wins")
+    "The built course (course/build.sh OUT) that install copies; TOBALO_COURSE_DIR in the
+environment of cmake --install wins")
 set(TOBALO_SCREENSHOT_URL "https://tobalo.example.org/screenshots/book-list.png" CACHE STRING
     "Where the published screenshot of the metainfo lives (assets/desktop/book-list.png)")
 set(TOBALO_MAINTAINER "tobalo developers <tobalo@example.org>" CACHE STRING "The Debian package's maintainer")
@@ -42,7 +43,8 @@ add_custom_command(OUTPUT ${man_page}.gz
                    DEPENDS tobalo ${desktop_src}/tobalo.h2m VERBATIM)
 add_custom_target(desktop_files ALL DEPENDS ${icon_pngs} ${man_page}.gz)
 
-configure_file(${desktop_src}/${TOBALO_APP_ID}.metainfo.xml.in ${desktop_out}/${TOBALO_APP_ID}.metainfo.xml @ONLY)
+configure_file(${desktop_src}/${TOBALO_APP_ID}.metainfo.xml.in ${desktop_out}/${TOBALO_APP_ID}.metainfo.xml
+               @ONLY)
 
 install(TARGETS tobalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ui DESTINATION ${CMAKE_INSTALL_DATADIR}/tobalo)
@@ -79,10 +81,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # dpkg-shlibdeps reads the shared libraries the binary loads, with their versions. The platform's
-# video and physics libraries are named too: the linker drops them while no screen calls them yet,
+# video decoding libraries are named too: the linker drops them while no screen plays a video yet,
 # and the package should not change its dependencies when one does. The fonts are opened by path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libavformat59, libavcodec59, libswscale6, libbox2d2, fonts-comic-neue, fonts-noto-color-emoji")
+    "libavformat59, libavcodec59, libswscale6, fonts-comic-neue, fonts-noto-color-emoji")
 set(CPACK_GENERATOR DEB)
 include(CPack)
