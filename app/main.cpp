@@ -11,6 +11,7 @@
 #include "engine/core/logger.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
+#include "engine/storage/files.h"
 #include "games/word_game_table.h"
 
 namespace {
@@ -18,6 +19,20 @@ namespace {
 constexpr std::string_view kDemoFlag = "--demo";
 // A refused command line names its fault; the whole help is one flag away.
 constexpr const char* kSeeHelp = "Try 'tobalo --help' for the flags.\n";
+
+// Without its course the app opens no book; say where it was looked for.
+void WarnWithoutCourse(const engine::Options& options) {
+    const std::string folder = engine::Files::ResourcesFolder();
+    if (engine::Files::IsFolder(folder + "/data")) return;
+    if (!options.resourcesDir.empty()) {
+        engine::Logger::Error("No course found in " + folder + ", given by --resources");
+        return;
+    }
+    std::string places;
+    for (const std::string& candidate : engine::Files::DefaultResourcesFolders())
+        places += (places.empty() ? "" : " or ") + candidate;
+    engine::Logger::Error("No course found in " + places + "; --resources DIR names one");
+}
 
 }  // namespace
 
@@ -52,6 +67,7 @@ int main(int argc, char** argv) {
     if (!options.tool.empty())
         std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
+    if (!demo) WarnWithoutCourse(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
     if (options.script.empty()) {
         if (!app.Start(scene)) return 1;

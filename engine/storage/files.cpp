@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/logger.h"
 #include "engine/storage/atomic_file.h"
 
 namespace engine {
@@ -34,19 +33,13 @@ std::string DefaultDataFolder() {
     return fmt::format("{}/.local/share/tobalo", home && *home ? home : ".");
 }
 
-// The installed course sits at TOBALO_INSTALLED_RESOURCES from the program's folder; a build tree
-// keeps the course that run.sh builds beside the program.
 std::string DefaultResourcesFolder() {
+    const std::vector<std::string> candidates = Files::DefaultResourcesFolders();
     std::error_code ec;
-    const fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    std::string places;
-    for (const char* candidate : {TOBALO_INSTALLED_RESOURCES, "shipped-course/resources"}) {
-        const fs::path folder = (exeFolder / candidate).lexically_normal();
-        if (fs::is_directory(folder / "data", ec)) return folder.string();
-        places += (places.empty() ? "" : " or ") + folder.string();
+    for (const std::string& folder : candidates) {
+        if (fs::is_directory(fs::path(folder) / "data", ec)) return folder;
     }
-    Logger::Error("No course found in " + places + " (--resources DIR names one)");
-    return (exeFolder / TOBALO_INSTALLED_RESOURCES).lexically_normal().string();
+    return candidates.front();
 }
 
 }  // namespace
@@ -60,6 +53,17 @@ std::string Files::DataFolder() {
 void Files::SetDataFolder(std::string folder) {
     std::lock_guard lock(foldersMutex);
     dataFolder = std::move(folder);
+}
+
+std::vector<std::string> Files::DefaultResourcesFolders() {
+    // The installed course sits at TOBALO_INSTALLED_RESOURCES from the program's folder; a build
+    // tree keeps the course that run.sh builds beside the program.
+    std::error_code ec;
+    const fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    std::vector<std::string> folders;
+    for (const char* candidate : {TOBALO_INSTALLED_RESOURCES, "shipped-course/resources"})
+        folders.push_back((exeFolder / candidate).lexically_normal().string());
+    return folders;
 }
 
 std::string Files::ResourcesFolder() {
