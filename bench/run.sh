@@ -13,3 +13,4 @@ done
 "$build/bench/driving_bench"
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
 BUILD_DIR="$build" "$root/bench/app_bench.sh"
+BUILD_DIR="$build" "$root/bench/video_play.sh"

@@ -305,6 +305,7 @@ bool Application::FullScreen() const {
 }
 
 void Application::SetScreenNeverSleep(bool neverSleep) {
+    screenNeverSleep_ = neverSleep;
     if (neverSleep) {
         SDL_DisableScreenSaver();
     } else {

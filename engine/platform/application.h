@@ -78,6 +78,7 @@ public:
     bool FullScreen() const;
     // The screen stays on (video playing) or follows the system's sleep timeout.
     void SetScreenNeverSleep(bool neverSleep);
+    bool ScreenNeverSleep() const { return screenNeverSleep_; }
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
 
@@ -112,6 +113,7 @@ private:
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     bool restartRequested_ = false;
+    bool screenNeverSleep_ = false;
     bool drawEveryFrame_ = false;
     bool drawnStale_ = true;        // the pixels do not show the scene's last frame
     bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle
