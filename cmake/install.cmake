@@ -80,11 +80,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# dpkg-shlibdeps reads the shared libraries the binary loads, with their versions. The platform's
-# video decoding libraries are named too: the linker drops them while no screen plays a video yet,
-# and the package should not change its dependencies when one does. The fonts are opened by path.
+# dpkg-shlibdeps reads the shared libraries the binary loads (SDL2, FFmpeg, libcurl, libzip,
+# SQLite, sndfile, Box2D, ...) with their versions; the fonts are opened by path, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libavformat59, libavcodec59, libswscale6, fonts-comic-neue, fonts-noto-color-emoji")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-noto-color-emoji")
 set(CPACK_GENERATOR DEB)
 include(CPack)
