@@ -85,6 +85,7 @@ public:
 
     uint64_t quits_ = 0;
     double longestFrameSeconds = 0;
+    std::string longestFrameAt;
     std::set<std::string> screensSeen;
     std::map<std::string, int> verbs;
 
@@ -134,9 +135,15 @@ private:
         for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
             const auto started = std::chrono::steady_clock::now();
             app_->RunFrame();
-            longestFrameSeconds =
-                std::max(longestFrameSeconds,
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (seconds <= longestFrameSeconds) continue;
+            longestFrameSeconds = seconds;
+            const std::string shown = TobaloNavigator::popupList.empty()
+                                          ? std::string("BookListPopup")
+                                          : TobaloNavigator::popupList.back()->name;
+            longestFrameAt = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ +
+                             ", " + shown + " shown)";
         }
     }
 
@@ -297,7 +304,7 @@ protected:
         std::cout << "soak seed " << seed << ": " << events << " events in " << seconds << " s," << verbs
                   << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
                   << distinctErrors.size() << " distinct), longest frame " << run.longestFrameSeconds * 1000
-                  << " ms\n  screens:" << screens << "\n";
+                  << " ms at " << run.longestFrameAt << "\n  screens:" << screens << "\n";
         size_t shownErrors = 0;
         for (const auto& error : distinctErrors)
             if (shownErrors++ < 5) std::cout << "  error: " << error << "\n";
