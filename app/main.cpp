@@ -10,6 +10,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
+#include "tools/crossword_tool_main_layout.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The developer screens are not built yet: say so rather than ignore the flag.
-    if (!options.devGame.empty() || !options.tool.empty()) {
-        std::fprintf(stderr, "tobalo: %s has no screen yet; the app starts as usual\n",
-                     options.devGame.empty() ? "--tool" : "--dev-game");
+    if (!options.devGame.empty()) {
+        std::fprintf(stderr, "tobalo: --dev-game has no screen yet; the app starts as usual\n");
     }
     engine::Application app(options);
-    const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    if (options.tool == "crossword") scene = BuildCrosswordToolScene;
     if (options.script.empty()) {
         if (!app.Start(scene)) return 1;
         return app.Run();
