@@ -1,0 +1,164 @@
+#include "games/grid/letter_grid_layout.h"
+
+#include "app/shell_style.h"
+#include "app/ui_art.h"
+#include "engine/core/tween.h"
+#include "engine/world/animator.h"
+#include "menus/menu_style.h"
+
+namespace {
+
+constexpr engine::Vec2 kSentencePanel{1180, 170};
+constexpr engine::Vec2 kSentencePosition{0, 340};
+// The course measures its hints in this box and font (the sentence above the board).
+constexpr engine::Vec2 kSentenceBox{1000, 150};
+constexpr float kSentenceFont = 60;
+constexpr float kHintHeight = 78;
+constexpr engine::Vec2 kPictureCard{420, 420};
+constexpr engine::Vec2 kPictureSize{340, 340};
+constexpr float kBoardMargin = 44;
+constexpr engine::Vec2 kStepsPosition{0, 475};
+constexpr engine::Vec2 kPanelSize{1000, 560};
+constexpr int kBoardCells = 6;
+
+float BoardSide() {
+    return (LetterGridLayout::CELL_SIZE + LetterGridLayout::CELL_SPACING) * kBoardCells;
+}
+
+}  // namespace
+
+void LetterGridLayout::DecorateBox(LetterGridWordBox* box, const GridLook& look) {
+    box->boxImage = box->AddChild<engine::Image>("boxImage");
+    ShellStyle::Stretch(box->boxImage);
+    box->boxImage->sprite = UiArt::Load(look.cellArt);
+    if (look.cellCorner > 0) {
+        box->boxImage->type = engine::ImageType::Sliced;
+        box->boxImage->borders = {look.cellCorner, look.cellCorner, look.cellCorner, look.cellCorner};
+    }
+    box->boxImage->color = look.cell;
+    box->wordText = ShellStyle::AddLabel(box, "wordText", 64, look.letter, {0, 0}, {0, 4});
+    ShellStyle::Stretch(box->wordText);
+}
+
+void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
+                                std::unique_ptr<LetterGridCrossWords> board,
+                                std::unique_ptr<LetterGridHint> hint,
+                                LetterGridCrossWords::BoxMaker makeBox) {
+    ShellStyle::Stretch(screen);
+    auto* backdrop = screen->AddChild<engine::Image>("backdrop");
+    ShellStyle::Stretch(backdrop);
+    backdrop->color = look.backdrop;
+
+    screen->progressStepComponent = screen->AddChild<ProgressStepComponent>("progressStepComponent");
+    screen->progressStepComponent->SetAnchoredPosition(kStepsPosition);
+
+    engine::Image* sentencePanel = ShellStyle::AddPanel(screen, kSentencePanel, kSentencePosition);
+    sentencePanel->name = "sentencePanel";
+    screen->sentenceText = ShellStyle::AddLabel(sentencePanel, "sentenceText", kSentenceFont,
+                                                ShellStyle::NAVY, kSentenceBox, {0, 0});
+    screen->sentenceText->wordWrap = true;
+    auto* cover = static_cast<LetterGridHint*>(screen->sentenceText->AdoptChild(std::move(hint)));
+    cover->sprite = UiArt::Load("pill");
+    cover->type = engine::ImageType::Sliced;
+    cover->borders = {36, 36, 36, 36};
+    cover->color = look.hintCover;
+    cover->SetSizeDelta({200, kHintHeight});
+    MenuStyle::AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
+    screen->hintButton = cover;
+
+    engine::Image* boardPanel = ShellStyle::AddPanel(
+        screen, {BoardSide() + kBoardMargin, BoardSide() + kBoardMargin}, look.boardPosition);
+    boardPanel->name = "boardPanel";
+    boardPanel->color = look.boardPanel;
+    BuildTurnOver(screen, boardPanel, look);
+    auto* crossWords = static_cast<LetterGridCrossWords*>(boardPanel->AdoptChild(std::move(board)));
+    crossWords->raycastTarget = true;  // a press between cells still starts a trace
+    crossWords->cellSize = {CELL_SIZE, CELL_SIZE};
+    crossWords->spacing = {CELL_SPACING, CELL_SPACING};
+    crossWords->padding = {CELL_SPACING / 2, CELL_SPACING / 2, CELL_SPACING / 2, CELL_SPACING / 2};
+    crossWords->makeBox = makeBox;
+    crossWords->wordBox = makeBox(crossWords, 0);
+    crossWords->wordBox->SetActive(false);
+    screen->crossWords = crossWords;
+
+    engine::Image* pictureCard = ShellStyle::AddPanel(screen, kPictureCard, look.picturePosition);
+    pictureCard->name = "pictureCard";
+    screen->wordImage = pictureCard->AddChild<engine::Image>("wordImage");
+    screen->wordImage->SetSizeDelta(kPictureSize);
+    screen->wordImage->raycastTarget = false;
+    screen->listenButton = MenuStyle::AddRoundButton(screen, "listenButton", UiArt::Load("round_button"),
+                                                     look.picturePosition + engine::Vec2{0, -330});
+    MenuStyle::AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
+
+    // Over the board, under the panels.
+    screen->markerLine = screen->AddChild<GridMarkerLine>("markerLine");
+    ShellStyle::Stretch(screen->markerLine);
+    BuildPanels(screen);
+}
+
+// The board's back: shown while the board turns over between two words, flipped by the
+// animator's "isShow".
+void LetterGridLayout::BuildTurnOver(LetterGridMain* screen, engine::UINode* panel, const GridLook& look) {
+    auto* back =
+        MenuStyle::AddRounded(panel, "boardBack", look.boardBack, {BoardSide(), BoardSide()}, {0, 0});
+    back->raycastTarget = false;
+    MenuStyle::AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
+    back->SetActive(false);
+    auto* animator = screen->AddChild<engine::Animator>("boardShowAnimator");
+    animator->AddState({"idle", {}, 12});
+    animator->AddState({"show", {}, 12, false});
+    animator->AddState({"hide", {}, 12, false});
+    animator->AddTransition({"", "show", {{"isShow", engine::AnimatorCondition::IsTrue}}});
+    animator->AddTransition({"show", "hide", {{"isShow", engine::AnimatorCondition::IsFalse}}});
+    const float half = LetterGridMain::TURN_WAIT;
+    animator->ON_STATE_ENTER = [back, half](const std::string& state) {
+        if (state == "show") {
+            engine::Tweens::Kill(back);
+            back->SetActive(true);
+            back->SetOpacity(1);
+            back->localScale = {1, 1};
+            engine::Tweens::Scale(back, engine::Vec2{0, 1}, half).Ease(engine::Ease::InQuad);
+        } else if (state == "hide") {
+            engine::Tweens::Scale(back, engine::Vec2{1, 1}, half)
+                .Ease(engine::Ease::OutQuad)
+                .OnComplete([back] {
+                    engine::Tweens::Fade(back, 0, LetterGridMain::SHOW_WAIT).OnComplete([back] {
+                        back->SetActive(false);
+                    });
+                });
+        }
+    };
+    screen->boardShowAnimator = animator;
+}
+
+void LetterGridLayout::BuildPanels(LetterGridMain* screen) {
+    auto* display = screen->AddChild<GameDisplayCorrect>("displayCorrect");
+    display->displayImage =
+        ShellStyle::AddLabel(display, "displayImage", 360, engine::Color::White(), {600, 600}, {0, 0});
+    screen->displayCorrect = display;
+
+    auto* popup = screen->AddChild<GameStartOverPopup>("startOverPopup");
+    ShellStyle::Stretch(popup);
+    popup->bgImage = popup->AddChild<engine::Image>("bgImage");
+    ShellStyle::Stretch(popup->bgImage);
+    auto* start = popup->AddChild<engine::UINode>("startPopup");
+    ShellStyle::Stretch(start);
+    ShellStyle::AddPanel(start, kPanelSize, {0, 0});
+    popup->startInstructionText =
+        ShellStyle::AddLabel(start, "startInstructionText", 56, ShellStyle::NAVY, {880, 260}, {0, 90});
+    popup->startInstructionText->wordWrap = true;
+    popup->startButton =
+        ShellStyle::AddPillButton(start, "startButton", "Start", ShellStyle::OK_GREEN, {0, -170});
+    popup->startPopup = start;
+    auto* over = popup->AddChild<engine::UINode>("overPopup");
+    ShellStyle::Stretch(over);
+    ShellStyle::AddPanel(over, kPanelSize, {0, 0});
+    ShellStyle::AddLabel(over, "overPopupTextImage", 90, ShellStyle::NAVY, {880, 140}, {0, 150})->text =
+        "Mission clear!";
+    MenuStyle::AddEmoji(over, "starsGroup", "\xE2\xAD\x90\xE2\xAD\x90\xE2\xAD\x90", 90, {0, 10})
+        ->SetSizeDelta({500, 130});
+    popup->retryButton =
+        ShellStyle::AddPillButton(over, "retryButton", "Again", ShellStyle::OK_GREEN, {0, -170});
+    popup->overPopup = over;
+    screen->startOverPopup = popup;
+}
