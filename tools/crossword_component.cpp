@@ -57,9 +57,6 @@ void CrosswordComponent::ShowLock(bool locked) {
 
 void CrosswordComponent::Resize(float side) {
     inputText->textComponent->fontSize = side * 0.6f;
-    // Sliced corners shrink with the cell so that a small cell stays a rounded square.
-    const float corner = side * 0.25f;
-    inputText->borders = {corner, corner, corner, corner};
     const float button = side * 0.3f;
     lockButton->SetSizeDelta({button, button});
     lockButton->SetAnchoredPosition({-button * 0.6f, -button * 0.6f});

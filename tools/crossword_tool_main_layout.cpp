@@ -30,9 +30,9 @@ constexpr int kStartSize = 6;
 engine::InputField* AddField(engine::UINode* parent, std::string name, engine::Vec2 size,
                              engine::Vec2 position, engine::HorizontalAlign align) {
     auto* field = parent->AddChild<engine::InputField>(std::move(name));
-    field->sprite = UiArt::Load("panel");
+    field->sprite = UiArt::Load("grid_tile");
     field->type = engine::ImageType::Sliced;
-    field->borders = {30, 30, 30, 30};
+    field->borders = {26, 26, 26, 26};
     field->color = kField;
     field->SetSizeDelta(size);
     field->SetAnchoredPosition(position);

@@ -15,7 +15,6 @@ struct Game04MainLayout {
             .boardBack = engine::Color::FromRGBA8(0x52, 0xC6, 0x8E),
             .hintCover = engine::Color::FromRGBA8(0xFF, 0x9F, 0x43),
             .cellArt = "round_button",
-            .cellCorner = 0,
             .boardPosition = {-330, -160},
             .picturePosition = {520, -20},
             .backEmoji = "\xF0\x9F\x8C\xB1",  // seedling

@@ -14,8 +14,7 @@ struct Game05MainLayout {
             .letter = engine::Color::White(),
             .boardBack = engine::Color::FromRGBA8(0xF3, 0x6D, 0x2D),
             .hintCover = engine::Color::FromRGBA8(0x3C, 0x8D, 0xE0),
-            .cellArt = "panel",
-            .cellCorner = 26,
+            .cellArt = "grid_tile",
             .boardPosition = {330, -160},
             .picturePosition = {-520, -20},
             .backEmoji = "\xF0\x9F\x8C\x9F",  // glowing star

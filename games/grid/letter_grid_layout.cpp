@@ -4,6 +4,7 @@
 #include "app/ui_art.h"
 #include "engine/core/tween.h"
 #include "engine/world/animator.h"
+#include "games/frame/word_game_frame_layout.h"
 #include "menus/menu_style.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr engine::Vec2 kPictureCard{420, 420};
 constexpr engine::Vec2 kPictureSize{340, 340};
 constexpr float kBoardMargin = 44;
 constexpr engine::Vec2 kStepsPosition{0, 475};
-constexpr engine::Vec2 kPanelSize{1000, 560};
 constexpr int kBoardCells = 6;
 
 float BoardSide() {
@@ -31,10 +31,6 @@ void LetterGridLayout::DecorateBox(LetterGridWordBox* box, const GridLook& look)
     box->boxImage = box->AddChild<engine::Image>("boxImage");
     ShellStyle::Stretch(box->boxImage);
     box->boxImage->sprite = UiArt::Load(look.cellArt);
-    if (look.cellCorner > 0) {
-        box->boxImage->type = engine::ImageType::Sliced;
-        box->boxImage->borders = {look.cellCorner, look.cellCorner, look.cellCorner, look.cellCorner};
-    }
     box->boxImage->color = look.cell;
     box->wordText = ShellStyle::AddLabel(box, "wordText", 64, look.letter, {0, 0}, {0, 4});
     ShellStyle::Stretch(box->wordText);
@@ -49,18 +45,16 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     ShellStyle::Stretch(backdrop);
     backdrop->color = look.backdrop;
 
-    screen->progressStepComponent = screen->AddChild<ProgressStepComponent>("progressStepComponent");
-    screen->progressStepComponent->SetAnchoredPosition(kStepsPosition);
-
     engine::Image* sentencePanel = ShellStyle::AddPanel(screen, kSentencePanel, kSentencePosition);
     sentencePanel->name = "sentencePanel";
     screen->sentenceText = ShellStyle::AddLabel(sentencePanel, "sentenceText", kSentenceFont,
                                                 ShellStyle::NAVY, kSentenceBox, {0, 0});
     screen->sentenceText->wordWrap = true;
     auto* cover = static_cast<LetterGridHint*>(screen->sentenceText->AdoptChild(std::move(hint)));
-    cover->sprite = UiArt::Load("pill");
+    // Square-ended, so that it hides the word's first and last letters whole.
+    cover->sprite = UiArt::Load("grid_tile");
     cover->type = engine::ImageType::Sliced;
-    cover->borders = {36, 36, 36, 36};
+    cover->borders = {26, 26, 26, 26};
     cover->color = look.hintCover;
     cover->SetSizeDelta({200, kHintHeight});
     MenuStyle::AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
@@ -93,7 +87,8 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     // Over the board, under the panels.
     screen->markerLine = screen->AddChild<GridMarkerLine>("markerLine");
     ShellStyle::Stretch(screen->markerLine);
-    BuildPanels(screen);
+    // The correct/wrong mark stands over the picture, leaving the traced word in sight.
+    screen->frame = WordGameFrameLayout::Build(screen, kStepsPosition, look.picturePosition);
 }
 
 // The board's back: shown while the board turns over between two words, flipped by the
@@ -129,36 +124,4 @@ void LetterGridLayout::BuildTurnOver(LetterGridMain* screen, engine::UINode* pan
         }
     };
     screen->boardShowAnimator = animator;
-}
-
-void LetterGridLayout::BuildPanels(LetterGridMain* screen) {
-    auto* display = screen->AddChild<GameDisplayCorrect>("displayCorrect");
-    display->displayImage =
-        ShellStyle::AddLabel(display, "displayImage", 360, engine::Color::White(), {600, 600}, {0, 0});
-    screen->displayCorrect = display;
-
-    auto* popup = screen->AddChild<GameStartOverPopup>("startOverPopup");
-    ShellStyle::Stretch(popup);
-    popup->bgImage = popup->AddChild<engine::Image>("bgImage");
-    ShellStyle::Stretch(popup->bgImage);
-    auto* start = popup->AddChild<engine::UINode>("startPopup");
-    ShellStyle::Stretch(start);
-    ShellStyle::AddPanel(start, kPanelSize, {0, 0});
-    popup->startInstructionText =
-        ShellStyle::AddLabel(start, "startInstructionText", 56, ShellStyle::NAVY, {880, 260}, {0, 90});
-    popup->startInstructionText->wordWrap = true;
-    popup->startButton =
-        ShellStyle::AddPillButton(start, "startButton", "Start", ShellStyle::OK_GREEN, {0, -170});
-    popup->startPopup = start;
-    auto* over = popup->AddChild<engine::UINode>("overPopup");
-    ShellStyle::Stretch(over);
-    ShellStyle::AddPanel(over, kPanelSize, {0, 0});
-    ShellStyle::AddLabel(over, "overPopupTextImage", 90, ShellStyle::NAVY, {880, 140}, {0, 150})->text =
-        "Mission clear!";
-    MenuStyle::AddEmoji(over, "starsGroup", "\xE2\xAD\x90\xE2\xAD\x90\xE2\xAD\x90", 90, {0, 10})
-        ->SetSizeDelta({500, 130});
-    popup->retryButton =
-        ShellStyle::AddPillButton(over, "retryButton", "Again", ShellStyle::OK_GREEN, {0, -170});
-    popup->overPopup = over;
-    screen->startOverPopup = popup;
 }

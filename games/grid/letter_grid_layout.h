@@ -17,7 +17,6 @@ struct GridLook {
     engine::Color boardBack;
     engine::Color hintCover;
     const char* cellArt;  // the tile picture of a cell (ui art)
-    float cellCorner;     // its sliced border; 0 for a simple picture
     engine::Vec2 boardPosition;
     engine::Vec2 picturePosition;
     const char* backEmoji;  // the picture on the board's back as it turns over
@@ -53,6 +52,5 @@ private:
     static void Decorate(LetterGridMain* screen, const GridLook& look,
                          std::unique_ptr<LetterGridCrossWords> board, std::unique_ptr<LetterGridHint> hint,
                          LetterGridCrossWords::BoxMaker makeBox);
-    static void BuildPanels(LetterGridMain* screen);
     static void BuildTurnOver(LetterGridMain* screen, engine::UINode* panel, const GridLook& look);
 };

@@ -62,18 +62,10 @@ void LetterGridMain::Initialize() {
     isTouch = false;
     isStepDone = false;
     currentStep = 0;
-    progressStepComponent->Initialize(maxStep);
-    progressStepComponent->SetProgress(0);
     lineColor = engine::Color::FromRGBA8(255, 77, 64, 100);
-
-    displayCorrect->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
-    displayCorrect->Initialize();
-    startOverPopup->ON_PLAY_EFFECT_SOUND = [this](std::string_view sound) { PlayEffectSound(sound); };
-    startOverPopup->Initialize();
-    startOverPopup->SetStartAction([this] { StartGame(); });
-    startOverPopup->SetRetryAction([this] { RetryGame(); });
-    startOverPopup->SetGameStartInstructionText(GetGameType());
-    startOverPopup->ShowStartPopup();
+    frame.Open(
+        GetGameType(), maxStep, [this](std::string_view sound) { PlayEffectSound(sound); },
+        [this] { StartGame(); }, [this] { RetryGame(); });
 
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { PlayWordSound(); });
@@ -141,15 +133,15 @@ void LetterGridMain::MakeSelectExampleWords(int step) {
 }
 
 void LetterGridMain::StartGame() {
-    startOverPopup->HideStartPopup();
+    frame.startOverPopup->HideStartPopup();
     StartMusic();
 }
 
 void LetterGridMain::RetryGame() {
-    startOverPopup->HideGameOverPopup();
+    frame.startOverPopup->HideGameOverPopup();
     currentStep = 0;
     isStepDone = false;
-    progressStepComponent->SetProgress(0);
+    frame.SetProgress(0);
     selectedExampleIndexList.clear();
     exampleWords.clear();
     markerLine->Clear();
@@ -220,14 +212,14 @@ void LetterGridMain::CheckCorrect() {
         isStepDone = true;
         markerLine->SetPositions(correctPositions);
         hintButton->ForcedHide();
-        progressStepComponent->SetProgress(currentStep + 1);
+        frame.SetProgress(currentStep + 1);
     }
-    displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
+    frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
 }
 
 void LetterGridMain::CheckNextStep() {
     if (!isCorrect) {
-        displayCorrect->Hide();
+        frame.displayCorrect->Hide();
         return;
     }
     PlayCorrectWordSound();
@@ -241,7 +233,7 @@ void LetterGridMain::PlayCorrectWordSound() {
 engine::Routine LetterGridMain::CoPlayCorrectWordSound() {
     PlayWordSound();
     co_await engine::Seconds(soundManager ? soundManager->GetWordAudioClipTime() : 0);
-    displayCorrect->Hide();
+    frame.displayCorrect->Hide();
     StartRoutine(CoShowBoard());
 }
 
@@ -274,7 +266,7 @@ void LetterGridMain::NextStep() {
 }
 
 void LetterGridMain::EndStep() {
-    startOverPopup->ShowGameOverPopup();
+    frame.startOverPopup->ShowGameOverPopup();
     if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_04);
 }
 
@@ -296,7 +288,7 @@ void LetterGridMain::OnDisable() {
     hitSet.clear();
     trail.clear();
     isTouch = false;
-    if (progressStepComponent) progressStepComponent->DestroyObj();
+    frame.Close();
     if (crossWords) crossWords->Remove();
     selectedExampleIndexList.clear();
     exampleWords.clear();

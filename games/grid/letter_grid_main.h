@@ -18,7 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "games/grid/grid_frame.h"
+#include "games/frame/word_game_frame.h"
 #include "games/grid/grid_marker_line.h"
 #include "games/grid/letter_grid_cross_words.h"
 #include "games/grid/letter_grid_hint.h"
@@ -112,12 +112,10 @@ private:
     // The authored layout.
     LetterGridCrossWords* crossWords = nullptr;
     GridMarkerLine* markerLine = nullptr;
-    ProgressStepComponent* progressStepComponent = nullptr;
+    WordGameFrame frame;  // the step row, the correct/wrong display and the panels
     engine::Text* sentenceText = nullptr;
     engine::Button* listenButton = nullptr;
     engine::Image* wordImage = nullptr;
     LetterGridHint* hintButton = nullptr;
-    GameDisplayCorrect* displayCorrect = nullptr;
-    GameStartOverPopup* startOverPopup = nullptr;
     engine::Animator* boardShowAnimator = nullptr;
 };
