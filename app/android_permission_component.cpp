@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/tobalo_manager.h"
-#include "app/tobalo_navigator.h"
+#include "app/shell/tobalo_application.h"
+#include "app/shell/tobalo_navigator.h"
 #include "engine/core/logger.h"
 
 using engine::Logger;
@@ -72,7 +72,7 @@ void AndroidPermissionComponent::OnDenyNeverAskAgain() {
 }
 
 void AndroidPermissionComponent::CloseApp() {
-    TobaloManager::ExitApplication();
+    TobaloApplication::ExitApplication();
 }
 
 void AndroidPermissionComponent::OnDisable() {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/alert_popup.h"
 #include "app/android_permission_component.h"
-#include "app/tobalo_navigator.h"
-#include "app/tobalo_navigator_layout.h"
+#include "app/shell/alert_popup.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/tobalo_navigator_layout.h"
 #include "engine/automation/node_path.h"
 #include "engine/core/logger.h"
 #include "engine/core/test_frame.h"

@@ -1,7 +1,7 @@
 #include "app/demo_scene.h"
 
-#include "app/sky_gradient.h"
-#include "app/ui_art.h"
+#include "app/shell/sky_gradient.h"
+#include "app/shell/ui_art.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/platform/application.h"

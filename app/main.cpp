@@ -10,6 +10,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
+#include "games/word_game_table.h"
 #include "tools/crossword_tool_main_layout.h"
 
 namespace {
@@ -31,23 +32,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Options options = *parsed.options;
+    if (std::string error = options.devGame.empty() ? "" : CheckDevGameName(options.devGame);
+        !error.empty()) {
+        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), engine::Usage().data());
+        return 2;
+    }
     if (std::string error = engine::ApplySettingsFile(options); !error.empty()) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
-    }
-    // The developer screens are not built yet: say so rather than ignore the flag.
-    if (!options.devGame.empty()) {
-        std::fprintf(stderr, "tobalo: --dev-game has no screen yet; the app starts as usual\n");
     }
     engine::Application app(options);
     engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
     if (options.tool == "crossword") scene = BuildCrosswordToolScene;
     if (options.script.empty()) {
         if (!app.Start(scene)) return 1;
-        return app.Run();
+        return app.QuitRequested() ? app.ExitCode() : app.Run();
     }
     // Made before the scene so that expect-log hears the start-up traces too.
     engine::ScriptRunner runner(app);
     if (!app.Start(scene)) return 1;
+    // A scene that refused to start (a developer screen without its game) says why and ends.
+    if (app.QuitRequested()) return app.ExitCode();
     return runner.RunFile(options.script);
 }

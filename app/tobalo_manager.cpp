@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/android_permission_component.h"
-#include "app/ebook_constants.h"
-#include "app/ebook_utils.h"
-#include "app/game_audio_clips.h"
-#include "app/tobalo_navigator.h"
-#include "app/tobalo_sound_manager.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/game_audio_clips.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/tobalo_download_manager.h"
 #include "engine/core/logger.h"
@@ -85,7 +85,6 @@ void TobaloManager::Initialize() {
     // Asset manager.
     assetManager->error.clear();
     assetManager->ON_DOWNLOADING = [this](float progress) { OnDownloadingAssetBundle(progress); };
-    assetManager->navigator = navigator;
     // Course records.
     dataManager.emplace();
     dataManager->Initialize(assetManager);
@@ -106,6 +105,14 @@ void TobaloManager::Initialize() {
     ON_SHOW_DOWNLOAD_ALERT = [alerts](std::string_view alert, std::optional<std::string_view> addString,
                                       engine::Callback<> confirm, engine::Callback<> cancel) {
         alerts->ShowDownloadAlert(alert, addString, std::move(confirm), std::move(cancel));
+    };
+    // Content delivery shows its failures through them too.
+    assetManager->ON_SHOW_ALERT = [alerts](std::string_view alert, std::string_view error) {
+        ON_SHOW_ALERT(alert, error, [alerts] { alerts->HideAlert(); });
+    };
+    downloadManager->ON_SHOW_ALERT = [](std::string_view alert, std::string_view error,
+                                        engine::Callback<> ok) {
+        ON_SHOW_ALERT(alert, error, std::move(ok));
     };
     // The flash cards' sounds, and the index of the built-in sounds.
     flashCardPopup->SetSoundManager(soundManager);

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/enums.h"
+#include "app/model/book_data.h"
+#include "app/model/enums.h"
+#include "app/model/tobalo_data_manager.h"
+#include "app/shell/tobalo_application.h"
 #include "app/singleton.h"
-#include "content/book_data.h"
-#include "content/tobalo_data_manager.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
@@ -40,25 +42,11 @@ class EbookSprites;
 class EbookAudioClips;
 class EbookTrackAudioClips;
 class GameAudioClips;
-class Game01Main;
-class Game03Main;
-class Game04Main;
-class Game05Main;
-class Game06Main;
-class Game07Main;
-class Game08Main;
+class WordGameScreen;
 
-class TobaloManager : public engine::Node, public Singleton<TobaloManager> {
+class TobaloManager : public engine::Node, public Singleton<TobaloManager>, public TobaloApplication {
 public:
     const char* ClassName() const override { return "TobaloManager"; }
-
-    static constexpr size_t GAME_POPUP_COUNT = 7;
-
-    static inline engine::Callback<std::string_view, std::string_view, engine::Callback<>> ON_SHOW_ALERT;
-    static inline engine::Callback<std::string_view, std::optional<std::string_view>, engine::Callback<>,
-                                   engine::Callback<>>
-        ON_SHOW_DOWNLOAD_ALERT;
-    static inline float matchWidthOrHeight = 0;
 
     void Initialize();
     void PlayEffectSound(std::string_view name);
@@ -71,12 +59,6 @@ public:
     void OnDeleteBookData(BookListMenu* menu);
     void OnProgressDeleteData();
     void OnCancelDeleteData() {}
-
-    static bool IsAvailableNetwork();
-    static void Restart();
-    static void ExitApplication();
-    static void SetScreenNeverSleep();
-    static void SetScreenSystemTimeout();
 
     // Screen flows.
     void ShowAudioSelectPopup(BookType book);
@@ -96,6 +78,11 @@ public:
     void HideTobaloPlayer();
     bool ShowOpenGame(GameType type, std::string_view data);
     void HideOpenGame();
+    // A game's developer screen (--dev-game): the unit's packages load and the game opens with
+    // the unit's record, as from the unit's contents. `devGame` is GAME01..GAME07 or MOLE (which
+    // plays the unit's GAME02 record). Returns why it cannot open (the unit's record is another
+    // game's), empty when it opens.
+    std::string OpenDevGame(std::string_view devGame, BookType book, int unit);
     engine::Routine CoCheckAssetBundle();
     engine::Routine CoCheckAudioTrackAssetBundle();
     void UnloadAssetBundle();
@@ -124,6 +111,8 @@ private:
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
+    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data);
+    void HideDevGame(WordGameScreen* screen);
 
     // Authored references.
     engine::Canvas* mainCanvas = nullptr;
@@ -136,15 +125,8 @@ private:
     ContentsSelectPopup* contentsSelectPopup = nullptr;
     FlashCardPopup* flashCardPopup = nullptr;
     TobaloPlayer* tobaloPlayer = nullptr;
-    // Indexed by GameType; GAME02 carries Game08Main. The typed references receive each game's record.
-    std::array<UIPopup*, GAME_POPUP_COUNT> gamePopups{};
-    Game01Main* game01Main = nullptr;
-    Game08Main* game08Main = nullptr;
-    Game03Main* game03Main = nullptr;
-    Game04Main* game04Main = nullptr;
-    Game05Main* game05Main = nullptr;
-    Game06Main* game06Main = nullptr;
-    Game07Main* game07Main = nullptr;
+    // Indexed by GameType, built from the table of word games; GAME02 carries Game08Main.
+    std::vector<WordGameScreen*> gamePopups;
     TobaloNavigator* navigator = nullptr;
     TobaloSoundManager* soundManager = nullptr;
     TobaloAssetManager* assetManager = nullptr;

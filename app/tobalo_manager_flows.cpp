@@ -2,25 +2,19 @@
 // games, and back; and the loading and unloading of the current unit's packages.
 #include <fmt/format.h>
 
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
-#include "app/ebook_utils.h"
-#include "app/main_bg_objects.h"
-#include "app/sound_constants.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/main_bg_objects.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "app/tobalo_manager.h"
-#include "app/tobalo_navigator.h"
-#include "app/tobalo_sound_manager.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"
-#include "games/cards/game06_main.h"
-#include "games/driving/game08_main.h"
-#include "games/escalator/game03_main.h"
-#include "games/grid/game04_main.h"
-#include "games/grid/game05_main.h"
-#include "games/letters/game01_main.h"
-#include "games/pond/game07_main.h"
+#include "games/frame/word_game_screen.h"
 #include "media/audio_player_popup.h"
 #include "media/flash_card_popup.h"
 #include "media/tobalo_player.h"
@@ -45,14 +39,6 @@ Library* OfBook(const std::array<Library*, 4>& libraries, BookType book) {
     return index < libraries.size() ? libraries[index] : nullptr;
 }
 
-// What every game is opened with: its record (the empty record when the file is missing), the
-// book's pictures and the sound manager.
-template <class Game, class Record>
-void OpenWith(Game* game, std::optional<Record> record, EbookSprites* pictures, TobaloSoundManager* sounds) {
-    game->SetData(record ? *record : Record{}, pictures);
-    game->SetSoundManager(sounds);
-}
-
 }  // namespace
 
 bool TobaloManager::LoadCurrentBookData(BookType book) {
@@ -66,44 +52,38 @@ void TobaloManager::ShowAudioSelectPopup(BookType book) {
     if (bookListPopup->IsDeleteMode()) return;
     if (!LoadCurrentBookData(book)) return;
     audioSelectPopup->SetBookType(currentBookType);
-    audioSelectPopup->ShowWithMotion(MotionType::LR);
-    bookListPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(audioSelectPopup, [this] { HideAudioSelectPopup(); });
+    TobaloNavigator::ShowPopup(audioSelectPopup, bookListPopup, MotionType::LR,
+                               [this] { HideAudioSelectPopup(); });
 }
 
 void TobaloManager::HideAudioSelectPopup() {
-    bookListPopup->ShowWithMotion(MotionType::RL);
-    audioSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(bookListPopup, audioSelectPopup, MotionType::RL);
 }
 
 void TobaloManager::ShowUnitSelectPopup(BookType book) {
     if (bookListPopup->IsDeleteMode()) return;
     if (!LoadCurrentBookData(book)) return;
     unitSelectPopup->SetBookType(currentBookType);
-    unitSelectPopup->ShowWithMotion(MotionType::LR);
+    TobaloNavigator::ShowPopup(unitSelectPopup, audioSelectPopup, MotionType::LR,
+                               [this] { HideUnitSelectPopup(); });
     unitSelectPopup->SetPositionInit();
     SetCurrentBookWordAudioClips();
-    audioSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(unitSelectPopup, [this] { HideUnitSelectPopup(); });
 }
 
 void TobaloManager::HideUnitSelectPopup() {
-    audioSelectPopup->ShowWithMotion(MotionType::RL);
-    unitSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(audioSelectPopup, unitSelectPopup, MotionType::RL);
 }
 
 void TobaloManager::ShowAudioPlayerPopup(BookType book) {
     if (!LoadCurrentBookData(book)) return;
     audioPlayerPopup->SetBookType(currentBookType);
-    audioPlayerPopup->ShowWithMotion(MotionType::LR);
-    audioSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(audioPlayerPopup, [this] { HideAudioPlayerPopup(); });
+    TobaloNavigator::ShowPopup(audioPlayerPopup, audioSelectPopup, MotionType::LR,
+                               [this] { HideAudioPlayerPopup(); });
     StartRoutine(CoCheckAudioTrackAssetBundle());
 }
 
 void TobaloManager::HideAudioPlayerPopup() {
-    audioSelectPopup->ShowWithMotion(MotionType::RL);
-    audioPlayerPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(audioSelectPopup, audioPlayerPopup, MotionType::RL);
     UnloadAssetBundle();
 }
 
@@ -111,16 +91,14 @@ void TobaloManager::ShowContentsSelectPopup(int unitIndex) {
     PlayEffectSound(SoundConstants::NORMAL_CLCIK);
     currentUnitIndex = unitIndex;
     contentsSelectPopup->SetContentsListBookType(currentBookType, unitIndex);
-    contentsSelectPopup->ShowWithMotion(MotionType::LR);
-    unitSelectPopup->HideWithMotion(MotionType::LR);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, unitSelectPopup, MotionType::LR,
+                               [this] { HideContentsSelectPopup(); });
     navigator->ShowUnitDisplay(unitIndex + 1);
-    TobaloNavigator::AddPopup(contentsSelectPopup, [this] { HideContentsSelectPopup(); });
     StartRoutine(CoCheckAssetBundle());
 }
 
 void TobaloManager::HideContentsSelectPopup() {
-    unitSelectPopup->ShowWithMotion(MotionType::RL);
-    contentsSelectPopup->HideWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(unitSelectPopup, contentsSelectPopup, MotionType::RL);
     UnloadAssetBundle();
     navigator->HideUnitDisplay();
 }
@@ -171,8 +149,7 @@ void TobaloManager::CheckContentsListMenu(ContentsListMenu* entry) {
 }
 
 std::string TobaloManager::GetPlayFileName(ContentsListMenu* entry) const {
-    return fmt::format("{}_{}_u{}", ToLower(Name(entry->GetMenuType())), ToLower(Name(currentBookType)),
-                       currentUnitIndex + 1);
+    return EbookUtils::GetMovieFileName(entry->GetMenuType(), currentBookType, currentUnitIndex + 1);
 }
 
 void TobaloManager::ShowMovingBackground() {
@@ -182,36 +159,30 @@ void TobaloManager::ShowMovingBackground() {
 
 void TobaloManager::ShowFlashCardPopup() {
     flashCardPopup->currentBookType = currentBookType;
-    flashCardPopup->ShowWithMotion(MotionType::LR);
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(flashCardPopup, [this] { HideFlashCardPopup(); });
+    TobaloNavigator::ShowPopup(flashCardPopup, contentsSelectPopup, MotionType::LR,
+                               [this] { HideFlashCardPopup(); });
     navigator->setBtnFlashCard();
 }
 
 void TobaloManager::HideFlashCardPopup() {
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, flashCardPopup, MotionType::RL);
     ShowMovingBackground();
-    flashCardPopup->HideWithMotion(MotionType::RL);
     navigator->setBtnDefault();
 }
 
 bool TobaloManager::ShowTobaloPlayer(ContentsListMenuType type) {
     if (IsVideo(type)) {
-        std::string kind = ToLower(Name(type));
-        tobaloPlayer->SetVideoPath(fmt::format("{}/{}/{}_{}_u{}.mp4", assetManager->GetSaveDirectoryPath(),
-                                               kind, kind, ToLower(Name(currentBookType)),
-                                               currentUnitIndex + 1));
+        tobaloPlayer->SetVideoPath(assetManager->GetMovieFilePath(
+            ToLower(Name(type)), EbookUtils::GetMovieFileName(type, currentBookType, currentUnitIndex + 1)));
     }
-    tobaloPlayer->ShowWithMotion(MotionType::LR);
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(tobaloPlayer, [this] { HideTobaloPlayer(); });
+    TobaloNavigator::ShowPopup(tobaloPlayer, contentsSelectPopup, MotionType::LR,
+                               [this] { HideTobaloPlayer(); });
     return true;
 }
 
 void TobaloManager::HideTobaloPlayer() {
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, tobaloPlayer, MotionType::RL);
     ShowMovingBackground();
-    tobaloPlayer->HideWithMotion(MotionType::RL);
 }
 
 bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
@@ -221,46 +192,19 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
         Logger::Log("ShowOpenGame >>> data is NULL or Empty");
         return false;
     }
-    EbookSprites* pictures = GetCurrentBookSprites();
-    switch (type) {
-        case GameType::GAME01:
-            OpenWith(game01Main, dataManager->LoadWordGame01Data(data), pictures, soundManager);
-            game01Main->mainCamera = mainCamera;
-            game01Main->SetBookType(currentBookType);
-            break;
-        case GameType::GAME02:
-            OpenWith(game08Main, dataManager->LoadWordGame02Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME03:
-            OpenWith(game03Main, dataManager->LoadWordGame03Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME04:
-            OpenWith(game04Main, dataManager->LoadWordGame04Data(data), pictures, soundManager);
-            game04Main->mainCanvas = mainCanvas;
-            break;
-        case GameType::GAME05:
-            OpenWith(game05Main, dataManager->LoadWordGame05Data(data), pictures, soundManager);
-            game05Main->mainCanvas = mainCanvas;
-            break;
-        case GameType::GAME06:
-            OpenWith(game06Main, dataManager->LoadWordGame06Data(data), pictures, soundManager);
-            break;
-        case GameType::GAME07:
-            OpenWith(game07Main, dataManager->LoadWordGame07Data(data), pictures, soundManager);
-            game07Main->SetBookType(currentBookType);
-            break;
-    }
-    UIPopup* game = gamePopups[static_cast<size_t>(currentGameIndex)];
-    game->ShowWithMotion(MotionType::LR);
+    const auto index = static_cast<size_t>(currentGameIndex);
+    WordGameScreen* game = index < gamePopups.size() ? gamePopups[index] : nullptr;
+    if (!game) return false;
+    game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
+                currentBookType});
+    TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
     game->Initialize();
-    contentsSelectPopup->HideWithMotion(MotionType::LR);
-    TobaloNavigator::AddPopup(game, [this] { HideOpenGame(); });
     return true;
 }
 
 void TobaloManager::HideOpenGame() {
-    gamePopups[static_cast<size_t>(currentGameIndex)]->HideWithMotion(MotionType::RL);
-    contentsSelectPopup->ShowWithMotion(MotionType::RL);
+    TobaloNavigator::ShowPopup(contentsSelectPopup, gamePopups[static_cast<size_t>(currentGameIndex)],
+                               MotionType::RL);
     ShowMovingBackground();
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "app/android_permission_component.h"
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
-#include "app/game_audio_clips.h"
-#include "app/main_bg_objects_layout.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/game_audio_clips.h"
+#include "app/shell/main_bg_objects_layout.h"
+#include "app/shell/tobalo_navigator_layout.h"
+#include "app/shell/tobalo_sound_manager_layout.h"
 #include "app/tobalo_manager.h"
-#include "app/tobalo_navigator_layout.h"
-#include "app/tobalo_sound_manager_layout.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/tobalo_download_manager.h"
@@ -22,13 +22,8 @@
 #include "engine/storage/text_resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
-#include "games/cards/game06_main_layout.h"
-#include "games/driving/game08_main_layout.h"
-#include "games/escalator/game03_main_layout.h"
-#include "games/grid/game04_main_layout.h"
-#include "games/grid/game05_main_layout.h"
-#include "games/letters/game01_main_layout.h"
-#include "games/pond/game07_main_layout.h"
+#include "games/frame/word_game_screen.h"
+#include "games/word_game_table.h"
 #include "media/audio_player_popup_layout.h"
 #include "media/flash_card_popup_layout.h"
 #include "media/tobalo_player_layout.h"
@@ -98,15 +93,12 @@ struct TobaloSceneBuilder {
         m.audioPlayerPopup = Hidden(AudioPlayerPopupLayout::Build(canvas));
         m.flashCardPopup = Hidden(FlashCardPopupLayout::Build(canvas));
         m.tobaloPlayer = Hidden(TobaloPlayerLayout::Build(canvas));
-        m.game01Main = Hidden(Game01MainLayout::Build(canvas));
-        m.game08Main = Hidden(Game08MainLayout::Build(canvas));
-        m.game03Main = Hidden(Game03MainLayout::Build(canvas));
-        m.game04Main = Hidden(Game04MainLayout::Build(canvas));
-        m.game05Main = Hidden(Game05MainLayout::Build(canvas));
-        m.game06Main = Hidden(Game06MainLayout::Build(canvas));
-        m.game07Main = Hidden(Game07MainLayout::Build(canvas));
-        m.gamePopups = {m.game01Main, m.game08Main, m.game03Main, m.game04Main,
-                        m.game05Main, m.game06Main, m.game07Main};
+        for (const WordGameTableRow& row : WordGameTable()) {
+            if (!row.gameType || !row.build) continue;
+            const auto index = static_cast<size_t>(*row.gameType);
+            if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
+            m.gamePopups[index] = Hidden(row.build(canvas));
+        }
         m.navigator = TobaloNavigatorLayout::Build(canvas);
 
         engine::Node* managers = root.AddChild("Managers");
@@ -140,6 +132,16 @@ struct TobaloSceneBuilder {
 
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
+        if (!options.devGame.empty()) OpenDevGame(app, m, options);
+    }
+
+    // A unit whose record is not of the developer screen's game ends the app (exit 2).
+    static void OpenDevGame(engine::Application& app, TobaloManager& m, const engine::Options& options) {
+        const BookType book = static_cast<BookType>(options.devBook.back() - '1');
+        const std::string why = m.OpenDevGame(options.devGame, book, options.devUnit);
+        if (why.empty()) return;
+        engine::Logger::Error("tobalo: " + why);
+        app.Quit(2);
     }
 };
 

@@ -89,6 +89,12 @@ inline Bytes EmptyZip() {
     return {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
+// Awaits a routine that gives a result and keeps it in `out`: a routine to start at the top.
+template <class T>
+engine::Routine Keeping(engine::RoutineOf<T> awaited, T& out) {
+    out = co_await std::move(awaited);
+}
+
 // A fresh data folder (and key-value store) per test, removed afterwards; log lines recorded.
 class ContentTest : public ::testing::Test {
 protected:
@@ -128,6 +134,14 @@ protected:
         }
         EXPECT_FALSE(scheduler.IsRunning(handle)) << "the routine did not end in time";
         return frames;
+    }
+
+    // The same for a routine that gives a result; gives it (the default when it did not end).
+    template <class T>
+    T RunUntilDone(engine::RoutineOf<T> routine, engine::Node* owner = nullptr) {
+        T result{};
+        RunUntilDone(Keeping(std::move(routine), result), owner);
+        return result;
     }
 
     bool Logged(const std::vector<std::string>& lines, std::string_view part) const {

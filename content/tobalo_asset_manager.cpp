@@ -20,9 +20,12 @@ std::string TobaloAssetManager::GetStreamingAssetsPath(std::string_view name) co
     return fmt::format("{}/{}/{}", Files::ResourcesFolder(), "android", name);
 }
 
+std::string TobaloAssetManager::GetMovieFilePath(std::string_view kind, std::string_view fileName) const {
+    return fmt::format("{}/{}/{}.mp4", GetSaveDirectoryPath(), kind, fileName);
+}
+
 bool TobaloAssetManager::IsExistMovieFile(std::string_view kind, std::string_view fileName) const {
-    std::string loadFilePath =
-        fmt::format("{}/DownloadAssets/{}/{}.mp4", Files::DataFolder(), kind, fileName);
+    std::string loadFilePath = GetMovieFilePath(kind, fileName);
     Logger::Log("IsExistMovieFile >>> loadFilePath : " + loadFilePath);
     return Files::Exists(loadFilePath);
 }

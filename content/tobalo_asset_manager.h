@@ -5,16 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 
-class ContentsListMenu;
+class VideoDownloadEntry;
 class EbookSprites;
 class EbookAudioClips;
 class EbookTrackAudioClips;
-class TobaloNavigator;
 
 namespace engine {
 class HttpRequest;
@@ -26,16 +25,19 @@ public:
 
     // Receives the download fraction of the archive being fetched.
     engine::Callback<float> ON_DOWNLOADING;
-    // Why the last archive download failed; empty after a success.
+    // Why the last archive download failed; empty after a success. The routines also hand it to
+    // the routine awaiting them.
     std::string error;
     // Base address of the content server, ending in "/00_eltapp/Quillory/".
     std::string serverUrl;
-    // Shows the download failures; set by the controller.
-    TobaloNavigator* navigator = nullptr;
+    // Shows a video download failure (alert, error text); the alert closes on OK.
+    engine::Callback<std::string_view, std::string_view> ON_SHOW_ALERT;
 
     std::string GetSaveDirectoryPath() const;
     std::string GetDownloadAssetsPath(std::string_view name) const;
     std::string GetStreamingAssetsPath(std::string_view name) const;
+    // Where a unit's video is stored: below the save directory, in its kind's folder ("sound").
+    std::string GetMovieFilePath(std::string_view kind, std::string_view fileName) const;
     bool IsExistMovieFile(std::string_view kind, std::string_view fileName) const;
 
     engine::Routine CoLoadSpriteAssetBundleFromFileAsync(EbookSprites* sprites, std::string name);
@@ -45,17 +47,20 @@ public:
     void LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name);
     void LoadAudioAssetBundleFromFile(EbookAudioClips* clips, std::string_view name);
 
-    engine::Routine CoDownloadMovieFile(ContentsListMenu* entry, std::string fileName);
+    engine::Routine CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName);
 
     // A book's archives and the content data archive, each unpacked below the save directory and
-    // marked in the key-value store; failures leave their text in `error`.
+    // marked in the key-value store; each gives success or the failure's text.
     std::string GetAssetBundleDownloadUrl(BookType book, std::string_view name) const;
-    engine::Routine CoDownloadAssetZip(BookType book, AssetZipType kind);
-    engine::Routine CoDownloadContentsDataZip();
-    engine::Routine CoDeleteBookData(BookType book);
+    engine::RoutineOf<engine::Result<>> CoDownloadAssetZip(BookType book, AssetZipType kind);
+    engine::RoutineOf<engine::Result<>> CoDownloadContentsDataZip();
+    engine::RoutineOf<engine::Result<>> CoDeleteBookData(BookType book);
 
 private:
     // Unpacks a finished request's body and marks the archive as present.
-    engine::Routine CoUnpackArchive(const engine::HttpRequest& request, std::string folder, std::string key);
-    void OnDownloadMovieFileFailed(ContentsListMenu* entry, const std::string& errorText);
+    engine::RoutineOf<engine::Result<>> CoUnpackArchive(const engine::HttpRequest& request,
+                                                        std::string folder, std::string key);
+    // Keeps the failure's text in `error` and gives it as the result.
+    engine::Failure Fail(std::string errorText);
+    void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText);
 };

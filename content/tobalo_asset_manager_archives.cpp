@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ebook_constants.h"
-#include "app/ebook_utils.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/ebook_utils.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/zip_archiver.h"
@@ -27,7 +27,12 @@ std::string TobaloAssetManager::GetAssetBundleDownloadUrl(BookType book, std::st
                        name);
 }
 
-engine::Routine TobaloAssetManager::CoDownloadAssetZip(BookType book, AssetZipType kind) {
+engine::Failure TobaloAssetManager::Fail(std::string errorText) {
+    error = std::move(errorText);
+    return {error};
+}
+
+engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoDownloadAssetZip(BookType book, AssetZipType kind) {
     error.clear();
     std::string zipName = EbookUtils::GetAssetZipName(book, kind);
     std::string url = kind == AssetZipType::ASSETBUNDLE ? GetAssetBundleDownloadUrl(book, zipName)
@@ -40,52 +45,51 @@ engine::Routine TobaloAssetManager::CoDownloadAssetZip(BookType book, AssetZipTy
     }
     if (!request->Succeeded()) {
         Logger::Error(request->Error());
-        error = request->Error();
-        co_return;
+        co_return Fail(request->Error());
     }
     ON_DOWNLOADING(request->DownloadProgress());
     std::string folder = kind == AssetZipType::ASSETBUNDLE
                              ? GetSaveDirectoryPath()
                              : fmt::format("{}/{}", GetSaveDirectoryPath(), ToLower(Name(kind)));
-    co_await CoUnpackArchive(*request, std::move(folder), std::move(zipName));
+    co_return co_await CoUnpackArchive(*request, std::move(folder), std::move(zipName));
 }
 
-engine::Routine TobaloAssetManager::CoDownloadContentsDataZip() {
+engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoDownloadContentsDataZip() {
     error.clear();
     auto request = engine::Http::Get(fmt::format("{}/{}", serverUrl, kContentsDataZip),
                                      std::make_unique<CustomCertificateHandler>());
     while (!request->IsDone()) co_await engine::NextFrame();
     if (!request->Succeeded()) {
         Logger::Error(request->Error());
-        error = request->Error();
-        co_return;
+        co_return Fail(request->Error());
     }
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), "data");
     std::string deleteError;
     if (!Files::DeleteFolder(folder, &deleteError)) Logger::Error(deleteError);
-    co_await CoUnpackArchive(*request, std::move(folder), std::string(EbookConstants::CONTENTS_DATA_KEY));
+    co_return co_await CoUnpackArchive(*request, std::move(folder),
+                                       std::string(EbookConstants::CONTENTS_DATA_KEY));
 }
 
-engine::Routine TobaloAssetManager::CoUnpackArchive(const engine::HttpRequest& request, std::string folder,
-                                                    std::string key) {
+engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoUnpackArchive(const engine::HttpRequest& request,
+                                                                        std::string folder, std::string key) {
     std::string unpackError;
     if (!Files::MakeFolders(folder, &unpackError)) {
         if (unpackError.empty()) unpackError = "cannot create " + folder;
         Logger::Error(unpackError);
     } else {
-        co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "", &unpackError);
+        engine::Result<> unpacked =
+            co_await ZipArchiver::CoUnZipFromStream(request.Body(), std::move(folder), "");
+        unpackError = unpacked.error;
     }
     // An archive that did not unpack whole must not count as present: it fails its step.
-    if (!unpackError.empty()) {
-        error = unpackError;
-        co_return;
-    }
+    if (!unpackError.empty()) co_return Fail(unpackError);
     auto& store = engine::KeyValueStore::Shared();
     if (!store.Set(key, EbookConstants::ASSETBUNDLE_DOWNLOADED)) Logger::Error(store.Error());
     co_await engine::NextFrame();
+    co_return engine::Result<>{};
 }
 
-engine::Routine TobaloAssetManager::CoDeleteBookData(BookType book) {
+engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoDeleteBookData(BookType book) {
     error.clear();
     const std::string saveDirectory = GetSaveDirectoryPath();
     std::vector<std::string> files;
@@ -102,8 +106,7 @@ engine::Routine TobaloAssetManager::CoDeleteBookData(BookType book) {
         std::string deleteError;
         if (!Files::Delete(file, &deleteError)) {
             Logger::Error(deleteError);
-            error = deleteError.empty() ? "Cannot delete " + file : deleteError;
-            co_return;
+            co_return Fail(deleteError.empty() ? "Cannot delete " + file : deleteError);
         }
     }
     auto& store = engine::KeyValueStore::Shared();
@@ -112,4 +115,5 @@ engine::Routine TobaloAssetManager::CoDeleteBookData(BookType book) {
         store.Delete(EbookUtils::GetAssetZipName(book, kind));
     }
     co_await engine::NextFrame();
+    co_return engine::Result<>{};
 }

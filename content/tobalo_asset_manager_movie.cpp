@@ -5,21 +5,19 @@
 #include <future>
 #include <memory>
 
-#include "app/enums.h"
-#include "app/tobalo_manager.h"
-#include "app/tobalo_navigator.h"
+#include "app/model/enums.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "content/video_download_entry.h"
 #include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
-#include "menus/contents_list_menu.h"
 
 using engine::Files;
 using engine::Logger;
 
-engine::Routine TobaloAssetManager::CoDownloadMovieFile(ContentsListMenu* entry, std::string fileName) {
+engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName) {
     std::string kind = ToLower(Name(entry->GetMenuType()));
     std::string url = fmt::format("{}/{}/{}.mp4", serverUrl, kind, fileName);
     auto request = engine::Http::Get(url, std::make_unique<CustomCertificateHandler>());
@@ -36,7 +34,7 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(ContentsListMenu* entry,
 
     // A video is large: it is written off the frame loop, whole or not at all.
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
-    std::string path = fmt::format("{}/{}.mp4", folder, fileName);
+    std::string path = GetMovieFilePath(kind, fileName);
     std::span<const uint8_t> body = request->Body();
     // The flag, not the future, tells the frames the write is over: it is set before the
     // background job ends, so a headless frame that waited for the job always sees it.
@@ -60,12 +58,9 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(ContentsListMenu* entry,
     entry->SetIsDownloading(false);
 }
 
-void TobaloAssetManager::OnDownloadMovieFileFailed(ContentsListMenu* entry, const std::string& errorText) {
+void TobaloAssetManager::OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText) {
     Logger::Error(errorText);
-    TobaloNavigator* alertNavigator = navigator;
-    TobaloManager::ON_SHOW_ALERT("An error occurred while downloading.", errorText, [alertNavigator] {
-        if (alertNavigator) alertNavigator->HideAlert();
-    });
+    ON_SHOW_ALERT("An error occurred while downloading.", errorText);
     entry->SetIsDownloading(false);
     entry->SetCoverImage(true);
 }

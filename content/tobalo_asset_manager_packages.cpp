@@ -1,9 +1,9 @@
 // The asset manager's package loads into the book libraries.
 #include <string>
 
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"

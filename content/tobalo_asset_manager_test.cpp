@@ -45,7 +45,8 @@ protected:
     bool Exists(const std::string& relative) const { return fs::exists(dataFolder / relative); }
 
     // Runs the routine to its end; network and unpacking take real time, so frames follow the clock.
-    void RunToEnd(engine::Routine routine) {
+    template <class Routine>
+    void RunToEnd(Routine routine) {
         bool ended = false;
         auto wrapper = [&]() -> engine::Routine {
             co_await std::move(routine);

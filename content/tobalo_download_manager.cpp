@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/ebook_constants.h"
-#include "app/tobalo_manager.h"
+#include "app/model/ebook_constants.h"
+#include "app/shell/tobalo_application.h"
+#include "content/book_download_tile.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"
 #include "engine/storage/key_value_store.h"
-#include "menus/book_list_menu.h"
 
 namespace {
 
@@ -31,22 +31,21 @@ void TobaloDownloadManager::Initialize(TobaloAssetManager* manager) {
     isDownloading = false;
 }
 
-engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookListMenu* tile, BookType book) {
+engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookDownloadTile* tile, BookType book) {
     totalProgress = 4;
     currentProgress = 0;
     isDownloading = true;
     if (engine::KeyValueStore::Shared().Get(EbookConstants::CONTENTS_DATA_KEY) == 0) {
-        co_await assetManager->CoDownloadContentsDataZip();
-        if (!assetManager->error.empty()) {
+        if (!co_await assetManager->CoDownloadContentsDataZip()) {
             FailDownload(tile, book, "Accured error when downloading contents data.");
             co_return;
         }
     }
     for (const ArchiveStep& step : kArchiveSteps) {
-        co_await assetManager->CoDownloadAssetZip(book, step.kind);
+        engine::Result<> archive = co_await assetManager->CoDownloadAssetZip(book, step.kind);
         currentProgress += 1;
-        if (!assetManager->error.empty()) {
-            if (step.kind == AssetZipType::STORY) engine::Logger::Log(assetManager->error);
+        if (!archive) {
+            if (step.kind == AssetZipType::STORY) engine::Logger::Log(archive.error);
             FailDownload(tile, book, step.failure);
             co_return;
         }
@@ -55,14 +54,13 @@ engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookListMenu* tile, 
     isDownloading = false;
 }
 
-void TobaloDownloadManager::FailDownload(BookListMenu* tile, BookType book, std::string_view message) {
-    TobaloManager::ON_SHOW_ALERT(message, "[Application will be Closed.]",
-                                 [] { TobaloManager::ExitApplication(); });
+void TobaloDownloadManager::FailDownload(BookDownloadTile* tile, BookType book, std::string_view message) {
+    ON_SHOW_ALERT(message, "[Application will be Closed.]", [] { TobaloApplication::ExitApplication(); });
     InitializeCurrentBookListMenu(tile, book);
     isDownloading = false;
 }
 
-engine::Routine TobaloDownloadManager::CoDeleteBookData(BookListMenu* tile, BookType book) {
+engine::Routine TobaloDownloadManager::CoDeleteBookData(BookDownloadTile* tile, BookType book) {
     co_await assetManager->CoDeleteBookData(book);
     tile->HideDeleteDataButton();
     tile->Initialize(book);
@@ -71,10 +69,10 @@ engine::Routine TobaloDownloadManager::CoDeleteBookData(BookListMenu* tile, Book
     engine::AssetPackage::ReleaseUnused();
 }
 
-void TobaloDownloadManager::HideDownloadProgress(BookListMenu* tile) {
+void TobaloDownloadManager::HideDownloadProgress(BookDownloadTile* tile) {
     tile->HideDownloadProgress();
 }
 
-void TobaloDownloadManager::InitializeCurrentBookListMenu(BookListMenu* tile, BookType book) {
+void TobaloDownloadManager::InitializeCurrentBookListMenu(BookDownloadTile* tile, BookType book) {
     tile->Initialize(book);
 }

@@ -4,29 +4,33 @@
 
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
+#include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 
 class TobaloAssetManager;
-class BookListMenu;
+class BookDownloadTile;
 
 class TobaloDownloadManager : public engine::Node {
 public:
     const char* ClassName() const override { return "TobaloDownloadManager"; }
 
+    // Shows a failure (alert, error text, the action of its OK button).
+    engine::Callback<std::string_view, std::string_view, engine::Callback<>> ON_SHOW_ALERT;
+
     void Initialize(TobaloAssetManager* manager);
-    engine::Routine CoDownloadSelectBook(BookListMenu* tile, BookType book);
-    engine::Routine CoDeleteBookData(BookListMenu* tile, BookType book);
-    void HideDownloadProgress(BookListMenu* tile);
-    void InitializeCurrentBookListMenu(BookListMenu* tile, BookType book);
+    engine::Routine CoDownloadSelectBook(BookDownloadTile* tile, BookType book);
+    engine::Routine CoDeleteBookData(BookDownloadTile* tile, BookType book);
+    void HideDownloadProgress(BookDownloadTile* tile);
+    void InitializeCurrentBookListMenu(BookDownloadTile* tile, BookType book);
 
     int TotalProgress() const { return totalProgress; }
     float CurrentProgress() const { return currentProgress; }
     bool IsDownloading() const { return isDownloading; }
 
 private:
-    void FailDownload(BookListMenu* tile, BookType book, std::string_view message);
+    void FailDownload(BookDownloadTile* tile, BookType book, std::string_view message);
 
     TobaloAssetManager* assetManager = nullptr;
     int totalProgress = 4;

@@ -71,8 +71,9 @@ std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::st
     return {};
 }
 
-engine::Routine ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
-                                               std::string password, std::string* error) {
+engine::RoutineOf<engine::Result<>> ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream,
+                                                                   std::string outputPath,
+                                                                   std::string password) {
     // Whole archives are large: they unpack on a worker while the frames go on. Declared last,
     // the worker is stopped and joined first when the routine is dropped early.
     std::string failure;
@@ -86,6 +87,7 @@ engine::Routine ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStrea
     co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
     worker.join();
     if (!failure.empty()) engine::Logger::Error("CoUnZipFromStream >>> " + failure);
-    if (error) *error = failure;
     co_await engine::NextFrame();
+    if (!failure.empty()) co_return engine::Failure{failure};
+    co_return engine::Result<>{};
 }

@@ -14,11 +14,12 @@ public:
 
     // Unpacks every entry below outputPath off the frame loop, then waits one frame. The bytes
     // must stay alive until the routine ends (stopping the routine stops the unpacking before
-    // it lets go of them). `error`, when given, receives the failure text, or empty when every
-    // entry was written; failures are logged either way. Entries written before a failure stay,
-    // and no file is ever left half-written.
-    static engine::Routine CoUnZipFromStream(std::span<const uint8_t> zipStream, std::string outputPath,
-                                             std::string password, std::string* error = nullptr);
+    // it lets go of them). Gives success when every entry was written, else the failure text,
+    // which is also logged. Entries written before a failure stay, and no file is ever left
+    // half-written.
+    static engine::RoutineOf<engine::Result<>> CoUnZipFromStream(std::span<const uint8_t> zipStream,
+                                                                 std::string outputPath,
+                                                                 std::string password);
 
     // The unpacking itself, on the calling thread: the error text, or empty when every entry
     // was written. Entries whose names would leave outputPath are skipped. A stop request ends it

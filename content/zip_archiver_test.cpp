@@ -16,9 +16,7 @@ class ZipArchiverTest : public ContentTest {
 protected:
     // Unpacks through the routine, as the asset manager does; the routine's error text.
     std::string Unpack(const Bytes& archive, const fs::path& folder) {
-        std::string error = "not run";
-        RunUntilDone(ZipArchiver::CoUnZipFromStream(archive, folder.string(), "", &error));
-        return error;
+        return RunUntilDone(ZipArchiver::CoUnZipFromStream(archive, folder.string(), "")).error;
     }
 };
 
@@ -50,10 +48,10 @@ TEST_F(ZipArchiverTest, MissingOutputFolderIsMadeAndAnExistingFileIsReplaced) {
 TEST_F(ZipArchiverTest, EmptyArchiveCreatesNothingAndStillWaitsAFrame) {
     const fs::path out = root / "out";
     fs::create_directories(out);
-    std::string error = "not run";
+    engine::Result<> result;
     auto& scheduler = engine::RoutineScheduler::Main();
     const Bytes empty = EmptyZip();
-    auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(empty, out.string(), "", &error));
+    auto handle = scheduler.Start(Keeping(ZipArchiver::CoUnZipFromStream(empty, out.string(), ""), result));
     EXPECT_TRUE(scheduler.IsRunning(handle));  // never ends within the frame it started in
     scheduler.Stop(handle);
     EXPECT_EQ(Unpack(empty, out), "");
@@ -114,7 +112,9 @@ TEST_F(ZipArchiverTest, StoppingTheRoutineStopsTheUnpackingBeforeTheBytesGo) {
     for (int round = 0; round < 3; ++round) {
         auto bytes = std::make_unique<Bytes>(archive);
         auto& scheduler = engine::RoutineScheduler::Main();
-        auto handle = scheduler.Start(ZipArchiver::CoUnZipFromStream(*bytes, out.string(), ""));
+        engine::Result<> result;
+        auto handle =
+            scheduler.Start(Keeping(ZipArchiver::CoUnZipFromStream(*bytes, out.string(), ""), result));
         scheduler.Stop(handle);  // joins the worker
         bytes.reset();           // the sanitizer build sees any read after this
         for (const auto& name : FilesBelow(out)) {

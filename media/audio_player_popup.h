@@ -2,8 +2,8 @@
 // book and, once loaded, the book's tracks.
 #pragma once
 
-#include "app/enums.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/enums.h"
+#include "app/shell/coming_soon_popup.h"
 
 namespace engine {
 class Camera;

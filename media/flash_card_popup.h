@@ -2,9 +2,11 @@
 // flash card record and the book's pictures.
 #pragma once
 
-#include "app/enums.h"
-#include "content/flash_card_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/enums.h"
+#include "app/model/flash_card_data.h"
+#include "app/shell/coming_soon_popup.h"
+
+class EbookSprites;
 
 class FlashCardPopup : public ComingSoonPopup {
 public:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "media/coming_soon_popup.h"
+#include "app/shell/coming_soon_popup.h"
 
 namespace engine {
 class Camera;

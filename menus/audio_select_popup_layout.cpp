@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/shell_style.h"
+#include "app/shell/shell_style.h"
 #include "menus/menu_style.h"
 
 namespace {

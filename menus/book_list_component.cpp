@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/sound_constants.h"
+#include "app/model/sound_constants.h"
 #include "engine/core/logger.h"
 #include "menus/book_list_indicator.h"
 #include "menus/book_list_menu.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "menus/paged_list_component.h"
 

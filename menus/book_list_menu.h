@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
+#include "content/book_download_tile.h"
 #include "engine/core/callback.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,7 @@
 
 class BookListMenuDownloadGauge;
 
-class BookListMenu : public PressableTile {
+class BookListMenu : public PressableTile, public BookDownloadTile {
 public:
     explicit BookListMenu(std::string nodeName = "BookListMenu") : PressableTile(std::move(nodeName)) {}
     const char* ClassName() const override { return "BookListMenu"; }
@@ -21,7 +22,7 @@ public:
     engine::Callback<BookListMenu*> ON_DELETE_BOOK_DATA;
 
     // Every tile starts as downloaded, with its download presentation hidden.
-    void Initialize(BookType type);
+    void Initialize(BookType type) override;
     BookType GetBookType() const { return bookType; }
     bool GetIsDownloaded() const { return isDownloaded; }
     void SetName(const std::string& name);
@@ -29,9 +30,9 @@ public:
     void SetActiveDownloadButton(bool active);
     void SetDownloadProgress(float progress);
     void ShowDownloadProgress();
-    void HideDownloadProgress();
+    void HideDownloadProgress() override;
     void ShowDeleteDataButton();
-    void HideDeleteDataButton();
+    void HideDeleteDataButton() override;
     void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_MENU(this); }
     void OnClickDeleteData() { ON_DELETE_BOOK_DATA(this); }
 

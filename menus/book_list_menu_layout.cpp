@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_utils.h"
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "menus/book_list_menu_download_gauge.h"
 #include "menus/menu_style.h"
 

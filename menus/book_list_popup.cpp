@@ -1,6 +1,6 @@
 #include "menus/book_list_popup.h"
 
-#include "app/sound_constants.h"
+#include "app/model/sound_constants.h"
 #include "content/tobalo_download_manager.h"
 #include "menus/book_list_component.h"
 

@@ -1,7 +1,7 @@
 #include "menus/book_list_popup_layout.h"
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "menus/book_list_component_layout.h"
 #include "menus/menu_style.h"
 

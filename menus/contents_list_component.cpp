@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "engine/core/logger.h"
 #include "menus/contents_list_menu.h"
 #include "menus/paged_list_component.h"

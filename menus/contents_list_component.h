@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/ui/grid_layout.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include <memory>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
+#include "content/video_download_entry.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/pressable_tile.h"
 
-class ContentsListMenu : public PressableTile {
+class ContentsListMenu : public PressableTile, public VideoDownloadEntry {
 public:
     explicit ContentsListMenu(std::string nodeName = "ContentsListMenu")
         : PressableTile(std::move(nodeName)) {}
@@ -20,16 +21,16 @@ public:
     engine::Callback<ContentsListMenu*> ON_SELECT_CONTENTS;
 
     void Initialize(ContentsListMenuType type);
-    ContentsListMenuType GetMenuType() const { return menuType; }
+    ContentsListMenuType GetMenuType() const override { return menuType; }
     bool GetIsOnCover() const { return isOnCover; }
     bool IsDownloading() const { return isDownloading; }
-    void SetIsDownloading(bool downloading) { isDownloading = downloading; }
+    void SetIsDownloading(bool downloading) override { isDownloading = downloading; }
     void SetBgImage(std::shared_ptr<engine::Texture> picture);
     void SetBgImageColor(engine::Color color);
     void SetScale(engine::Vec2 scale) { localScale = scale; }
-    void SetCoverImage(bool enable);
+    void SetCoverImage(bool enable) override;
     // `amount` is the downloaded fraction; the cover keeps what is still missing.
-    void FillCoverImage(float amount);
+    void FillCoverImage(float amount) override;
     void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_CONTENTS(this); }
 
     engine::Image* CoverImage() const { return coverImage; }

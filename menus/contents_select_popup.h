@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/enums.h"
-#include "app/ui_popup.h"
+#include "app/model/enums.h"
+#include "app/shell/ui_popup.h"
 #include "engine/core/callback.h"
 #include "engine/ui/image.h"
 

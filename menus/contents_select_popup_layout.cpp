@@ -1,6 +1,6 @@
 #include "menus/contents_select_popup_layout.h"
 
-#include "app/shell_style.h"
+#include "app/shell/shell_style.h"
 #include "menus/contents_list_component_layout.h"
 
 ContentsSelectPopup* ContentsSelectPopupLayout::Build(engine::UINode* parent) {

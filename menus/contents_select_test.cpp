@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "menus/contents_list_component.h"
 #include "menus/contents_list_menu.h"
 #include "menus/contents_select_popup.h"

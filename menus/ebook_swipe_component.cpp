@@ -1,7 +1,7 @@
 #include "menus/ebook_swipe_component.h"
 
-#include "app/ebook_constants.h"
-#include "app/ebook_utils.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/ebook_utils.h"
 
 EbookSwipeComponent::EbookSwipeComponent(std::string nodeName) : UINode(std::move(nodeName)) {
     raycastTarget = true;

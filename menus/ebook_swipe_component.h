@@ -2,7 +2,7 @@
 // distance between press and release counts.
 #pragma once
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_node.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ebook_utils.h"
-#include "app/main_bg_objects_layout.h"
-#include "app/tobalo_navigator.h"
-#include "app/tobalo_navigator_layout.h"
+#include "app/model/ebook_utils.h"
+#include "app/shell/main_bg_objects_layout.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/tobalo_navigator_layout.h"
 #include "engine/render/renderer.h"
 #include "menus/audio_select_popup_layout.h"
 #include "menus/book_list_component.h"

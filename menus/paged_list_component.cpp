@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ebook_constants.h"
-#include "app/sound_constants.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/sound_constants.h"
 #include "engine/ui/canvas.h"
 #include "menus/book_list_page_button.h"
 #include "menus/ebook_swipe_component.h"

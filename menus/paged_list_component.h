@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/tween.h"
 #include "engine/ui/pointer_event.h"

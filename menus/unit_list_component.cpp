@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "engine/core/logger.h"
 #include "menus/unit_list_menu.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "menus/paged_list_component.h"

@@ -1,6 +1,6 @@
 #include "menus/unit_list_component_layout.h"
 
-#include "app/ebook_constants.h"
+#include "app/model/ebook_constants.h"
 #include "engine/ui/canvas.h"
 #include "menus/book_list_page_button_layout.h"
 #include "menus/ebook_swipe_component.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "menus/menu_style.h"
 
 UnitListMenu* UnitListMenuLayout::Build(engine::UINode* parent, int layoutIndex, engine::Vec2 position) {

@@ -1,6 +1,6 @@
 #include "menus/unit_select_popup_layout.h"
 
-#include "app/shell_style.h"
+#include "app/shell/shell_style.h"
 #include "menus/menu_style.h"
 #include "menus/unit_list_component_layout.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ebook_utils.h"
+#include "app/model/ebook_utils.h"
 #include "menus/book_list_page_button.h"
 #include "menus/menus_test_scene.h"
 #include "menus/unit_list_component.h"

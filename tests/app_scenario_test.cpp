@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/alert_popup.h"
-#include "app/audio_source_node.h"
-#include "app/ebook_audio_clips.h"
-#include "app/ebook_sprites.h"
-#include "app/ebook_track_audio_clips.h"
+#include "app/shell/alert_popup.h"
+#include "app/shell/audio_source_node.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
@@ -433,6 +433,29 @@ TEST_F(AppScenarioTest, BookDownloadGoesOnBehindTheExitQuestionAndUncoversTheBoo
                   "expect ContentsListMenu2/coverImage hidden\n"
                   "expect ContentsListMenu3/coverImage hidden\n"),
               0);
+}
+
+// Through the controller, a failed book download reaches the user in the navigator's alert,
+// whose OK closes the app.
+TEST_F(AppScenarioTest, AFailedBookDownloadTellsTheUserAndOkQuits) {
+    engine::LocalContentServer server("tobalo_app_book_download_failure");  // serves nothing
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    Start();
+    auto* manager = Find<TobaloManager>("TobaloManager");
+    auto* downloads = Find<TobaloDownloadManager>("TobaloDownloadManager");
+    ASSERT_TRUE(manager && downloads);
+    manager->DownloadSelectBook(Find<BookListMenu>("BookListMenu2"));
+    EXPECT_EQ(Run("frames 1\ntap DownloadAlertPopup/okButton\n"), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (downloads->IsDownloading() && std::chrono::steady_clock::now() < deadline) app->RunFrame();
+    ASSERT_FALSE(downloads->IsDownloading());
+    EXPECT_EQ(Run("frames 1\n"
+                  "expect AlertPopup/alertText text \"Accured error when downloading contents data.\"\n"
+                  "expect AlertPopup/errorText text \"[Application will be Closed.]\"\n"
+                  "tap AlertPopup/okButton\n"),
+              0);
+    EXPECT_TRUE(app->QuitRequested());
 }
 
 // A book whose settings record is missing or broken cannot be opened: its tap changes nothing,

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "content/crossword_preset.h"
+#include "app/model/crossword_preset.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

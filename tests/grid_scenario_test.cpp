@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/model/crossword_preset.h"
 #include "app/tobalo_scene.h"
-#include "content/crossword_preset.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/node.h"

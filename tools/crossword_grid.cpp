@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "content/crossword_preset.h"
+#include "app/model/crossword_preset.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 

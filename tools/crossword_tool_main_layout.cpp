@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"

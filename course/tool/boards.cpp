@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "content/crossword_preset.h"
+#include "app/model/crossword_preset.h"
 #include "engine/core/random.h"
 #include "tools/crossword_grid.h"
 

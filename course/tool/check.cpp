@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/sound_constants.h"
-#include "content/tobalo_data_manager.h"
+#include "app/model/sound_constants.h"
+#include "app/model/tobalo_data_manager.h"
 #include "course/tool/boards.h"
 #include "course/tool/files.h"
 #include "course/tool/hints.h"
@@ -178,13 +178,21 @@ private:
             case GameType::GAME01:
                 return CheckGame01(u);
             case GameType::GAME02:
-                return CheckGame0203(u, game, data_.LoadWordGame02Data(u.record), kDrivingCandidates);
+                return CheckGame0203(
+                    u, game, data_.LoadWordGameData<WordGameData::WordGame02Data>(GameType::GAME02, u.record),
+                    kDrivingCandidates);
             case GameType::GAME03:
-                return CheckGame0203(u, game, data_.LoadWordGame03Data(u.record), 2);
+                return CheckGame0203(
+                    u, game, data_.LoadWordGameData<WordGameData::WordGame03Data>(GameType::GAME03, u.record),
+                    2);
             case GameType::GAME04:
-                return CheckGrid(u, game, data_.LoadWordGame04Data(u.record));
+                return CheckGrid(
+                    u, game,
+                    data_.LoadWordGameData<WordGameData::WordGame04Data>(GameType::GAME04, u.record));
             case GameType::GAME05:
-                return CheckGrid(u, game, data_.LoadWordGame05Data(u.record));
+                return CheckGrid(
+                    u, game,
+                    data_.LoadWordGameData<WordGameData::WordGame05Data>(GameType::GAME05, u.record));
             case GameType::GAME06:
                 return CheckGame06(u);
             case GameType::GAME07:
@@ -193,7 +201,7 @@ private:
     }
 
     void CheckGame01(const UnitScope& u) {
-        auto r = data_.LoadWordGame01Data(u.record);
+        auto r = data_.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, u.record);
         if (!Loaded(r, u)) return;
         for (size_t i = 0; i < r->data.size(); ++i) {
             const auto& s = r->data[i];
@@ -248,7 +256,7 @@ private:
     }
 
     void CheckGame06(const UnitScope& u) {
-        auto r = data_.LoadWordGame06Data(u.record);
+        auto r = data_.LoadWordGameData<WordGameData::WordGame06Data>(GameType::GAME06, u.record);
         if (!Loaded(r, u)) return;
         std::set<std::string> words;
         for (size_t i = 0; i < r->data.size(); ++i) {
@@ -261,7 +269,7 @@ private:
     }
 
     void CheckGame07(const UnitScope& u) {
-        auto r = data_.LoadWordGame07Data(u.record);
+        auto r = data_.LoadWordGameData<WordGameData::WordGame07Data>(GameType::GAME07, u.record);
         if (!Loaded(r, u)) return;
         if (r->data.size() < kGridGameSteps)
             Problem(

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 
 namespace course {
 

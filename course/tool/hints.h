@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/render/text_layout.h"
 
 namespace course {

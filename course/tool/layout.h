@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 
 namespace course {
 

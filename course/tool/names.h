@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/ebook_utils.h"
-#include "app/enums.h"
+#include "app/model/ebook_utils.h"
+#include "app/model/enums.h"
 
 namespace course {
 
@@ -27,7 +27,7 @@ inline std::string TrackPackage(BookType book) {
 }
 // "sound_l1_u3", the video file name without extension.
 inline std::string VideoName(ContentsListMenuType kind, BookType book, int unit) {
-    return ToLower(Name(kind)) + "_" + BookKey(book) + "_u" + std::to_string(unit);
+    return EbookUtils::GetMovieFileName(kind, book, unit);
 }
 // Tracks of a book's audio menu: "level1_u3_song", "level1_u3_chant".
 inline std::string TrackName(BookType book, int unit, const char* kind) {

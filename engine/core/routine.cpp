@@ -16,15 +16,14 @@ constexpr double kWaitEpsilon = 1e-6;
 
 }  // namespace
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
-    promise_type& promise = finished.promise();
+std::coroutine_handle<> detail::PromiseBase::Finish(PromiseBase& promise) noexcept {
     detail::RoutineTask* task = promise.task;
     if (promise.continuation && !task->failed) return promise.continuation;
     if (!promise.continuation) task->finished = true;
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::unhandled_exception() {
+void detail::PromiseBase::unhandled_exception() {
     std::string what = "unknown error";
     try {
         throw;
@@ -36,12 +35,6 @@ void Routine::promise_type::unhandled_exception() {
     task->failed = true;
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
-    child.promise().task = parent.promise().task;
-    child.promise().continuation = parent;
-    return child;
-}
-
 void detail::RoutineTask::Suspend(std::coroutine_handle<> at, WaitKind kind) {
     resumePoint = at;
     wait = kind;
@@ -49,18 +42,17 @@ void detail::RoutineTask::Suspend(std::coroutine_handle<> at, WaitKind kind) {
     if (kind == WaitKind::EndOfFrame && RoutineScheduler::Main().InEndOfFramePass()) ++waitFrame;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    detail::TaskOf(h)->Suspend(h, WaitKind::NextFrame);
+void NextFrame::Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) noexcept {
+    task->Suspend(at, WaitKind::NextFrame);
 }
 
-void Seconds::await_suspend(Routine::Handle h) const noexcept {
-    detail::RoutineTask* task = detail::TaskOf(h);
+void Seconds::Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) const noexcept {
     task->waitUntilTime = Time::Now() + seconds;
-    task->Suspend(h, WaitKind::Seconds);
+    task->Suspend(at, WaitKind::Seconds);
 }
 
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
-    detail::TaskOf(h)->Suspend(h, WaitKind::EndOfFrame);
+void EndOfFrame::Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) noexcept {
+    task->Suspend(at, WaitKind::EndOfFrame);
 }
 
 RoutineScheduler& RoutineScheduler::Main() {

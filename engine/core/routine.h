@@ -4,17 +4,23 @@
 //       co_await Seconds(0.5f);
 //       while (!loaded) co_await NextFrame();
 //       co_await CoFadeIn();            // runs another routine, resumes when it ends
+//       Result<Texture*> cover = co_await CoLoadCover();  // ... and takes what it returns
+//       if (!cover) Logger::Error(cover.error);
 //   }
 //   node->StartRoutine(CoShow());     // runs at once up to the first co_await
+//
+//   RoutineOf<Result<Texture*>> Popup::CoLoadCover() { ...; co_return Failure("no cover"); }
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -24,40 +30,62 @@ class RoutineScheduler;
 
 namespace detail {
 struct RoutineTask;
-}
+
+// What every routine's promise holds, whatever it returns.
+struct PromiseBase {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> finished) noexcept {
+            return Finish(finished.promise());
+        }
+        void await_resume() noexcept {}
+    };
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception();
+
+    // Where a routine goes when it ends: back to the one awaiting it, or nowhere.
+    static std::coroutine_handle<> Finish(PromiseBase& finished) noexcept;
+};
+
+// co_await child: runs it at once inside the awaiting routine.
+template <class ChildPromise>
+struct NestedAwaiterOf {
+    using ChildHandle = std::coroutine_handle<ChildPromise>;
+    ChildHandle child;
+    explicit NestedAwaiterOf(ChildHandle h) : child(h) {}
+    NestedAwaiterOf(NestedAwaiterOf&& o) noexcept : child(std::exchange(o.child, {})) {}
+    ~NestedAwaiterOf() {
+        if (child) child.destroy();
+    }
+    bool await_ready() const noexcept { return !child || child.done(); }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+        child.promise().task = parent.promise().task;
+        child.promise().continuation = parent;
+        return child;
+    }
+};
+
+}  // namespace detail
 
 class Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
-        void await_resume() noexcept {}
-    };
-
-    struct promise_type {
-        detail::RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
-
+    struct promise_type : detail::PromiseBase {
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
     };
 
-    // co_await anotherRoutine: runs it at once inside the awaiting routine.
-    struct NestedAwaiter {
-        Handle child;
-        explicit NestedAwaiter(Handle h) : child(h) {}
-        NestedAwaiter(NestedAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
-        ~NestedAwaiter() {
-            if (child) child.destroy();
-        }
-        bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    struct NestedAwaiter : detail::NestedAwaiterOf<promise_type> {
+        using NestedAwaiterOf::NestedAwaiterOf;
         void await_resume() const noexcept {}
     };
 
@@ -85,6 +113,64 @@ private:
     Handle Release() { return std::exchange(handle_, {}); }
 
     Handle handle_;
+};
+
+// A routine that hands a value to the routine awaiting it: `T v = co_await CoFind();`. It runs
+// only awaited (start a plain Routine at the top); stopped or failed, its awaiter never resumes.
+template <class T>
+class RoutineOf {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type : detail::PromiseBase {
+        std::optional<T> value;
+        RoutineOf get_return_object() { return RoutineOf(Handle::from_promise(*this)); }
+        template <class V>
+        void return_value(V&& v) {
+            value.emplace(std::forward<V>(v));
+        }
+    };
+
+    struct NestedAwaiter : detail::NestedAwaiterOf<promise_type> {
+        using detail::NestedAwaiterOf<promise_type>::NestedAwaiterOf;
+        T await_resume() {
+            // Ready at once only when the routine was empty or already done.
+            auto& value = this->child ? this->child.promise().value : empty;
+            return value ? std::move(*value) : T{};
+        }
+        std::optional<T> empty;
+    };
+
+    RoutineOf(RoutineOf&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    RoutineOf& operator=(RoutineOf&&) = delete;
+    ~RoutineOf() {
+        if (handle_) handle_.destroy();
+    }
+    NestedAwaiter operator co_await() && { return NestedAwaiter(std::exchange(handle_, {})); }
+
+private:
+    explicit RoutineOf(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// What work that waits across frames ends with: a value, or the text of why there is none.
+struct Failure {
+    std::string error;
+};
+
+template <class T = std::monostate>
+struct Result {
+    std::optional<T> value;
+    std::string error;  // empty on success
+
+    Result() : value(T{}) {}
+    Result(T v) : value(std::move(v)) {}
+    Result(Failure f) : error(std::move(f.error)) {
+        if (error.empty()) error = "failed";
+    }
+    explicit operator bool() const { return error.empty(); }
+    const T& operator*() const { return *value; }
 };
 
 // Identifies one started routine; stale handles are harmless.
@@ -129,8 +215,12 @@ RoutineTask* TaskOf(H h) {
 // co_await NextFrame(): resumes on the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const noexcept {
+        Suspend(detail::TaskOf(h), h);
+    }
     void await_resume() const noexcept {}
+    static void Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) noexcept;
 };
 
 // co_await Seconds(s): resumes on the first frame at which s seconds of frame time have passed
@@ -139,15 +229,23 @@ struct Seconds {
     float seconds;
     explicit Seconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const noexcept {
+        Suspend(detail::TaskOf(h), h);
+    }
     void await_resume() const noexcept {}
+    void Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) const noexcept;
 };
 
 // co_await EndOfFrame(): resumes after this frame is drawn.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const noexcept {
+        Suspend(detail::TaskOf(h), h);
+    }
     void await_resume() const noexcept {}
+    static void Suspend(detail::RoutineTask* task, std::coroutine_handle<> at) noexcept;
 };
 
 // co_await Until(predicate): goes on at once if it already holds, else checks it once a frame.
@@ -155,7 +253,8 @@ template <class F>
 struct UntilAwaiter {
     F predicate;
     bool await_ready() { return static_cast<bool>(predicate()); }
-    void await_suspend(Routine::Handle h) {
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
         detail::RoutineTask* task = detail::TaskOf(h);
         task->predicate = [](void* self) {
             return static_cast<bool>(static_cast<UntilAwaiter*>(self)->predicate());

@@ -126,6 +126,32 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItAndResumesWhenItEnds) {
                                              "outer end on 1"}));
 }
 
+// Waits `frames` frames, then gives the frame count or, past `limit`, why not.
+RoutineOf<Result<uint64_t>> CountFrames(int frames, uint64_t limit) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    if (Time::FrameCount() > limit)
+        co_return Failure{"too late: frame " + std::to_string(Time::FrameCount())};
+    co_return Time::FrameCount();
+}
+
+Routine AwaitResults(std::vector<std::string>& log) {
+    for (auto [frames, limit] : {std::pair{0, 0}, std::pair{2, 5}, std::pair{3, 3}}) {
+        Result<uint64_t> result = co_await CountFrames(frames, limit);
+        log.push_back(result ? "value " + std::to_string(*result) : "error " + result.error);
+    }
+    Result<> done = co_await [](int) -> RoutineOf<Result<>> { co_return Result<>{}; }(0);
+    log.push_back(done ? "done" : "not done");
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineHandsItsValueOrItsErrorToTheAwaitingOne) {
+    owner->StartRoutine(AwaitResults(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"value 0"})) << "one without a wait returns at once";
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"value 0", "value 2"}));
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"value 0", "value 2", "error too late: frame 5", "done"}));
+}
+
 Routine Forever(int& ticks) {
     for (;;) {
         ++ticks;

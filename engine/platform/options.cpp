@@ -67,9 +67,7 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
             return bad("a whole number 0 or more");
         options.seed = seed;
     } else if (flag == "--dev-game") {
-        if (!OneOf(value, {"GAME01", "GAME02", "GAME03", "GAME04", "GAME05", "GAME06", "GAME07", "MOLE"})) {
-            return bad("GAME01..GAME07 or MOLE");
-        }
+        // The app knows its games and checks the name.
         options.devGame = value;
     } else if (flag == "--book") {
         if (!OneOf(value, {"L1", "L2", "L3", "L4"})) return bad("L1..L4");

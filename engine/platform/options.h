@@ -26,7 +26,7 @@ struct Options {
     bool verbose = false;
     std::string script;            // a file, or "-": commands from standard input as they arrive
     std::optional<uint64_t> seed;  // seeds every random source of the app
-    std::string devGame;           // GAME01..GAME07 or MOLE
+    std::string devGame;           // a developer screen's name, checked by the app
     std::string devBook;           // L1..L4
     int devUnit = 0;
     std::string tool;               // crossword

@@ -86,7 +86,6 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--server-url", "ftp://host"}, "bad value for --server-url"},
         {{"--server-key", "XYZ1"}, "bad value for --server-key"},
         {{"--server-key", "ABC"}, "bad value for --server-key"},
-        {{"--dev-game", "GAME08", "--book", "L1", "--unit", "1"}, "bad value for --dev-game"},
         {{"--dev-game", "GAME01", "--book", "L5", "--unit", "1"}, "bad value for --book"},
         {{"--dev-game", "GAME01", "--book", "L1", "--unit", "11"}, "bad value for --unit"},
         {{"--dev-game", "GAME01", "--book", "L1", "--unit", "1a"}, "bad value for --unit"},

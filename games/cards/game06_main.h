@@ -2,10 +2,10 @@
 // and the book's pictures.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
-class Game06Main : public ComingSoonGame<WordGameData::WordGame06Data> {
+class Game06Main : public WordGameScreenOf<WordGameData::WordGame06Data> {
 public:
     const char* ClassName() const override { return "Game06Main"; }
 };

@@ -2,10 +2,10 @@
 // book's pictures.
 #pragma once
 
-#include "content/word_game_data.h"
-#include "media/coming_soon_popup.h"
+#include "app/model/word_game_data.h"
+#include "games/frame/word_game_screen.h"
 
-class Game08Main : public ComingSoonGame<WordGameData::WordGame02Data> {
+class Game08Main : public WordGameScreenOf<WordGameData::WordGame02Data> {
 public:
     const char* ClassName() const override { return "Game08Main"; }
 };

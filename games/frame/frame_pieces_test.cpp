@@ -107,6 +107,19 @@ TEST_F(StartOverPopupTest, ButtonsSwapTheirPictureWhilePressedAndClickWithASound
     EXPECT_EQ(scene.played.back(), "normal_click");
 }
 
+TEST_F(StartOverPopupTest, AMessageTakesThePlaceOfTheStartButtonUntilTheNextOpening) {
+    auto* start = Find(popup, "startPopup/panel/startButton");
+    auto* message = Find<engine::Text>(popup, "startPopup/panel/startMessageText");
+    popup->SetStartMessage("No words here yet");
+    popup->ShowStartPopup();
+    EXPECT_TRUE(message->ActiveInHierarchy());
+    EXPECT_EQ(message->text, "No words here yet");
+    EXPECT_FALSE(start->ActiveSelf());
+    popup->Initialize();
+    EXPECT_FALSE(message->ActiveSelf());
+    EXPECT_TRUE(start->ActiveSelf());
+}
+
 TEST(GameStartOverPopupText, EachGameHasItsInstruction) {
     const std::pair<GameType, std::string_view> cases[] = {
         {GameType::GAME01, "Tap left or right to move the \ncharacter under the correct letter."},

@@ -1,6 +1,6 @@
 #include "games/frame/game_display_correct.h"
 
-#include "app/sound_constants.h"
+#include "app/model/sound_constants.h"
 #include "engine/core/tween.h"
 
 void GameDisplayCorrect::Initialize() {

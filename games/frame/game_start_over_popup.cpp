@@ -1,12 +1,14 @@
 #include "games/frame/game_start_over_popup.h"
 
-#include "app/sound_constants.h"
+#include "app/model/sound_constants.h"
 #include "games/frame/game_frame_button.h"
 
 void GameStartOverPopup::Initialize() {
     startPopup->SetActive(false);
     overPopup->SetActive(false);
     starsGroup->SetActive(false);
+    startMessageText->SetActive(false);
+    startButton->SetActive(true);
     startBgColor = START_BG_COLOR;
     clearBgColor = CLEAR_BG_COLOR;
     isMissonClear = true;
@@ -46,6 +48,12 @@ std::string_view GameStartOverPopup::InstructionText(GameType gameType) {
 
 void GameStartOverPopup::SetGameStartInstructionText(GameType gameType) {
     startInstructionText->text = std::string(InstructionText(gameType));
+}
+
+void GameStartOverPopup::SetStartMessage(std::string_view message) {
+    startMessageText->text = std::string(message);
+    startMessageText->SetActive(true);
+    startButton->SetActive(false);
 }
 
 void GameStartOverPopup::ShowStartPopup() {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -32,6 +32,9 @@ public:
     void SetStartAction(engine::Callback<> start);
     void SetRetryAction(engine::Callback<> retry);
     void SetGameStartInstructionText(GameType gameType);
+    // A game that cannot be played (its record arrived empty) says why in place of the start
+    // button; Initialize takes the message away again.
+    void SetStartMessage(std::string_view message);
     void ShowStartPopup();
     void HideStartPopup();
     void SetMissionClearTextImage();
@@ -57,6 +60,7 @@ private:
     GameStartButton* startButton = nullptr;
     engine::UINode* starsGroup = nullptr;
     engine::Text* startInstructionText = nullptr;
+    engine::Text* startMessageText = nullptr;
     engine::Image* overPopupTextImage = nullptr;
     std::shared_ptr<engine::Texture> gameOverSprite;
     std::shared_ptr<engine::Texture> missionClearSprite;

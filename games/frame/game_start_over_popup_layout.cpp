@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
 #include "games/frame/game_frame_button.h"
@@ -74,6 +74,9 @@ GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
     popup->startInstructionText->lineSpacing = 12;
     popup->startButton =
         AddPanelButton<GameStartButton>(startPanel, "startButton", "game_start_button", {0, -170});
+    popup->startMessageText = ShellStyle::AddLabel(startPanel, "startMessageText", 52,
+                                                   ShellStyle::CANCEL_CORAL, {1120, 160}, {0, -170});
+    popup->startMessageText->SetActive(false);
 
     popup->overPopup = popup->AddChild<engine::UINode>("overPopup");
     ShellStyle::Stretch(popup->overPopup);

@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "app/enums.h"
+#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "games/frame/game_display_correct.h"
 #include "games/frame/game_start_over_popup.h"

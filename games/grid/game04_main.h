@@ -1,7 +1,7 @@
 // The letter grid game GAME04 and its pieces: the shared letter grid game under GAME04's names.
 #pragma once
 
-#include "app/ebook_constants.h"
+#include "app/model/ebook_constants.h"
 #include "games/grid/letter_grid_main.h"
 
 class Game04WordBox : public LetterGridWordBox {

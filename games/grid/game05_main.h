@@ -2,7 +2,7 @@
 // names (its look is its own).
 #pragma once
 
-#include "app/ebook_constants.h"
+#include "app/model/ebook_constants.h"
 #include "games/grid/letter_grid_main.h"
 
 class Game05WordBox : public LetterGridWordBox {

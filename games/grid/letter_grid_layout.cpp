@@ -1,11 +1,13 @@
 #include "games/grid/letter_grid_layout.h"
 
-#include "app/shell_style.h"
-#include "app/ui_art.h"
+#include <string>
+#include <string_view>
+
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
 #include "engine/core/tween.h"
 #include "engine/world/animator.h"
 #include "games/frame/word_game_frame_layout.h"
-#include "menus/menu_style.h"
 
 namespace {
 
@@ -17,9 +19,29 @@ constexpr float kSentenceFont = 60;
 constexpr float kHintHeight = 78;
 constexpr engine::Vec2 kPictureCard{420, 420};
 constexpr engine::Vec2 kPictureSize{340, 340};
+constexpr engine::Vec2 kListenButtonSize{140, 140};
 constexpr float kBoardMargin = 44;
 constexpr engine::Vec2 kStepsPosition{0, 475};
 constexpr int kBoardCells = 6;
+
+// A colour emoji (or a short text) as a label that taps pass through.
+engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
+                       engine::Vec2 position) {
+    engine::Text* label = ShellStyle::AddLabel(parent, std::move(name), size, engine::Color::White(),
+                                               {size * 1.6f, size * 1.4f}, position);
+    label->text = std::string(emoji);
+    return label;
+}
+
+engine::Image* AddRounded(engine::UINode* parent, std::string name, engine::Color color, engine::Vec2 size) {
+    auto* image = parent->AddChild<engine::Image>(std::move(name));
+    image->sprite = UiArt::Load("panel");
+    image->type = engine::ImageType::Sliced;
+    image->borders = {60, 60, 60, 60};
+    image->color = color;
+    image->SetSizeDelta(size);
+    return image;
+}
 
 float BoardSide() {
     return (LetterGridLayout::CELL_SIZE + LetterGridLayout::CELL_SPACING) * kBoardCells;
@@ -57,7 +79,7 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     cover->borders = {26, 26, 26, 26};
     cover->color = look.hintCover;
     cover->SetSizeDelta({200, kHintHeight});
-    MenuStyle::AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
+    AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
     screen->hintButton = cover;
 
     engine::Image* boardPanel = ShellStyle::AddPanel(
@@ -80,9 +102,11 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     screen->wordImage = pictureCard->AddChild<engine::Image>("wordImage");
     screen->wordImage->SetSizeDelta(kPictureSize);
     screen->wordImage->raycastTarget = false;
-    screen->listenButton = MenuStyle::AddRoundButton(screen, "listenButton", UiArt::Load("round_button"),
-                                                     look.picturePosition + engine::Vec2{0, -330});
-    MenuStyle::AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
+    screen->listenButton = screen->AddChild<engine::Button>("listenButton");
+    screen->listenButton->sprite = UiArt::Load("round_button");
+    screen->listenButton->SetSizeDelta(kListenButtonSize);
+    screen->listenButton->SetAnchoredPosition(look.picturePosition + engine::Vec2{0, -330});
+    AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
 
     // Over the board, under the panels.
     screen->markerLine = screen->AddChild<GridMarkerLine>("markerLine");
@@ -94,10 +118,9 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
 // The board's back: shown while the board turns over between two words, flipped by the
 // animator's "isShow".
 void LetterGridLayout::BuildTurnOver(LetterGridMain* screen, engine::UINode* panel, const GridLook& look) {
-    auto* back =
-        MenuStyle::AddRounded(panel, "boardBack", look.boardBack, {BoardSide(), BoardSide()}, {0, 0});
+    auto* back = AddRounded(panel, "boardBack", look.boardBack, {BoardSide(), BoardSide()});
     back->raycastTarget = false;
-    MenuStyle::AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
+    AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
     back->SetActive(false);
     auto* animator = screen->AddChild<engine::Animator>("boardShowAnimator");
     animator->AddState({"idle", {}, 12});

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/ebook_constants.h"
-#include "app/ebook_sprites.h"
-#include "app/sound_constants.h"
-#include "app/tobalo_sound_manager.h"
-#include "content/crossword_preset.h"
+#include "app/model/crossword_preset.h"
+#include "app/model/ebook_constants.h"
+#include "app/model/sound_constants.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -37,9 +37,20 @@ int ToInt(const std::string& text) {
 
 }  // namespace
 
+void LetterGridMain::Open(const WordGameOpening& opening) {
+    WordGameScreenOf::Open(opening);
+    mainCanvas = opening.mainCanvas;
+    MakeExampleArrays();
+}
+
 void LetterGridMain::SetData(const WordGameData::WordGame04Data& record, EbookSprites* sprites) {
-    data = record;
-    exampleSprites = sprites;
+    WordGameScreenOf::SetData(record, sprites);
+    MakeExampleArrays();
+}
+
+void LetterGridMain::MakeExampleArrays() {
+    const auto& data = Data();
+    EbookSprites* sprites = Sprites();
     words.clear();
     keywords.clear();
     sentences.clear();
@@ -86,7 +97,7 @@ void LetterGridMain::Initialize() {
 
 void LetterGridMain::InitailizeExamples() {
     selectedExampleIndexList.clear();
-    const int count = static_cast<int>(data.data.size());
+    const int count = static_cast<int>(Data().data.size());
     if (count < maxStep)
         Logger::Error(fmt::format("{}: the record has {} words, the game needs {}", Name(GetGameType()),
                                   count, maxStep));
@@ -107,7 +118,7 @@ void LetterGridMain::InitailizeExamples() {
 void LetterGridMain::MakeSelectExampleWords(int step) {
     if (step >= StepCount()) return;
     const auto record = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(step)]);
-    const auto& example = data.data[record];
+    const auto& example = Data().data[record];
     std::string sentence = example.sentence;
     std::replace(sentence.begin(), sentence.end(), ',', ' ');
     sentenceText->text = sentence;
@@ -272,7 +283,7 @@ void LetterGridMain::EndStep() {
 
 void LetterGridMain::PlayWordSound() {
     if (!soundManager || currentStep >= StepCount()) return;
-    soundManager->PlayWord(data.data[static_cast<size_t>(SelectedExample(currentStep))].sound);
+    soundManager->PlayWord(Data().data[static_cast<size_t>(SelectedExample(currentStep))].sound);
 }
 
 void LetterGridMain::OnClickHint() {

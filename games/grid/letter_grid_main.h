@@ -9,9 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/enums.h"
-#include "app/ui_popup.h"
-#include "content/word_game_data.h"
+#include "app/model/enums.h"
+#include "app/model/word_game_data.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/frame/word_game_frame.h"
+#include "games/frame/word_game_screen.h"
 #include "games/grid/grid_marker_line.h"
 #include "games/grid/letter_grid_cross_words.h"
 #include "games/grid/letter_grid_hint.h"
@@ -30,8 +30,10 @@ class Animator;
 class Canvas;
 }  // namespace engine
 
-class LetterGridMain : public UIPopup {
+// Both games read the same record form (WordGame05Data is WordGame04Data).
+class LetterGridMain : public WordGameScreenOf<WordGameData::WordGame04Data> {
 public:
+    void Open(const WordGameOpening& opening) override;
     void SetData(const WordGameData::WordGame04Data& record, EbookSprites* sprites);
     void SetMainCanvas(engine::Canvas* canvas) { mainCanvas = canvas; }
     void Initialize() override;
@@ -85,9 +87,9 @@ private:
     void StartMusic();
     void TraceFrame();
 
-    // The record, and its fields side by side.
-    WordGameData::WordGame04Data data;
-    EbookSprites* exampleSprites = nullptr;
+    // Arrays parallel to the record's steps.
+    void MakeExampleArrays();
+
     std::vector<std::string> words, keywords, sentences;
     std::vector<std::shared_ptr<engine::Texture>> pictures;
     std::vector<std::string> correctStrings;

@@ -1,8 +1,0 @@
-// The authored layout of the one-button alert.
-#pragma once
-
-#include "app/alert_popup.h"
-
-struct AlertPopupLayout {
-    static AlertPopup* Build(engine::UINode* parent);
-};

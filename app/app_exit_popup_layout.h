@@ -1,8 +1,0 @@
-// The authored layout of the exit question.
-#pragma once
-
-#include "app/app_exit_popup.h"
-
-struct AppExitPopupLayout {
-    static AppExitPopup* Build(engine::UINode* parent);
-};

@@ -1,8 +1,0 @@
-// The authored layout of the two-button alert.
-#pragma once
-
-#include "app/download_alert_popup.h"
-
-struct DownloadAlertPopupLayout {
-    static DownloadAlertPopup* Build(engine::UINode* parent);
-};

@@ -1,0 +1,242 @@
+#include "app/model/course_record_parser.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/model/book_data.h"
+#include "app/model/flash_card_data.h"
+#include "app/model/word_game_data.h"
+
+using nlohmann::json;
+
+namespace {
+
+// What is wrong, and where: `path` is the key path from the record ("data[2].unit").
+struct FormatError {
+    std::string problem;
+    std::string path = {};
+};
+
+// "data" + "[2]" is "data[2]"; "[2]" + "unit" is "[2].unit".
+std::string JoinPath(std::string_view outer, std::string_view inner) {
+    const bool dotted = !inner.empty() && inner[0] != '[';
+    return fmt::format("{}{}{}", outer, dotted ? "." : "", inner);
+}
+
+// Record types are specialised below; one template lets a record's fields read nested records.
+
+template <class Record>
+void ReadFields(const json& object, Record& record);
+
+void ReadValue(const json& value, std::string& out) {
+    if (!value.is_string()) throw FormatError{"must be a text"};
+    out = value.get<std::string>();
+}
+
+void ReadValue(const json& value, uint32_t& out) {
+    if (!value.is_number_unsigned() || value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
+        throw FormatError{"must be a whole number from 0 to 4294967295"};
+    }
+    out = value.get<uint32_t>();
+}
+
+void ReadValue(const json& value, int32_t& out) {
+    const bool fits =
+        value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+        value.get<int64_t>() <= std::numeric_limits<int32_t>::max() &&
+        !(value.is_number_unsigned() && value.get<uint64_t>() > std::numeric_limits<int32_t>::max());
+    if (!fits) throw FormatError{"must be a whole number from -2147483648 to 2147483647"};
+    out = value.get<int32_t>();
+}
+
+template <class Record>
+void ReadValue(const json& value, Record& out) {
+    if (!value.is_object()) throw FormatError{"must be an object"};
+    ReadFields(value, out);
+}
+
+template <class Element>
+void ReadValue(const json& value, std::vector<Element>& out) {
+    if (!value.is_array()) throw FormatError{"must be an array"};
+    out.resize(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        try {
+            ReadValue(value[i], out[i]);
+        } catch (FormatError& e) {
+            e.path = JoinPath(fmt::format("[{}]", i), e.path);
+            throw;
+        }
+    }
+}
+
+template <class Element>
+void ReadValue(const json& value, std::optional<std::vector<Element>>& out) {
+    ReadValue(value, out.emplace());
+}
+
+// Reads one key's value; an absent or null key leaves the field as it is.
+template <class Field>
+void Read(const json& object, const char* key, Field& field) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return;
+    try {
+        ReadValue(*found, field);
+    } catch (FormatError& e) {
+        e.path = JoinPath(key, e.path);
+        throw;
+    }
+}
+
+template <>
+void ReadFields(const json& o, BookSetting& r) {
+    Read(o, "unit", r.unit);
+    Read(o, "flashcard", r.flashcard);
+    Read(o, "sentencebuilder", r.sentencebuilder);
+    Read(o, "game", r.game);
+    Read(o, "gametype", r.gametype);
+}
+
+template <>
+void ReadFields(const json& o, BookData& r) {
+    Read(o, "book", r.book);
+    Read(o, "setting", r.setting);
+}
+
+template <>
+void ReadFields(const json& o, FlashCardWordData& r) {
+    Read(o, "word", r.word);
+    Read(o, "keyword", r.keyword);
+    Read(o, "image", r.image);
+    Read(o, "sound", r.sound);
+}
+
+template <>
+void ReadFields(const json& o, FlashCardData& r) {
+    Read(o, "book", r.book);
+    Read(o, "unit", r.unit);
+    Read(o, "type", r.type);
+    Read(o, "data", r.data);
+}
+
+// Every word game record opens with the same four keys and closes with its steps.
+template <class Record>
+void ReadGameHeader(const json& o, Record& r) {
+    Read(o, "book", r.book);
+    Read(o, "unit", r.unit);
+    Read(o, "type", r.type);
+    Read(o, "game", r.game);
+    Read(o, "data", r.data);
+}
+
+}  // namespace
+
+namespace {
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame01StepData& r) {
+    Read(o, "word", r.word);
+    Read(o, "keyword", r.keyword);
+    Read(o, "blank", r.blank);
+    Read(o, "image", r.image);
+    Read(o, "sound", r.sound);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame01Data& r) {
+    ReadGameHeader(o, r);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame02StepData& r) {
+    Read(o, "word", r.word);
+    Read(o, "sentence", r.sentence);
+    Read(o, "image", r.image);
+    Read(o, "sound", r.sound);
+    Read(o, "hint", r.hint);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame02Data& r) {
+    ReadGameHeader(o, r);
+    Read(o, "level", r.level);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame04PresetData& r) {
+    Read(o, "preset", r.preset);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame04StepData& r) {
+    Read(o, "word", r.word);
+    Read(o, "keyword", r.keyword);
+    Read(o, "sentence", r.sentence);
+    Read(o, "image", r.image);
+    Read(o, "sound", r.sound);
+    Read(o, "hint", r.hint);
+    Read(o, "crossword", r.crossword);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame04Data& r) {
+    ReadGameHeader(o, r);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame06StepData& r) {
+    Read(o, "word", r.word);
+    Read(o, "image", r.image);
+    Read(o, "sound", r.sound);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame06Data& r) {
+    ReadGameHeader(o, r);
+    Read(o, "level", r.level);
+    Read(o, "pair", r.pair);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame07StepData& r) {
+    Read(o, "sentence", r.sentence);
+    Read(o, "hintsize", r.hintsize);
+    Read(o, "image", r.image);
+    Read(o, "sounds", r.sounds);
+}
+
+template <>
+void ReadFields(const json& o, WordGameData::WordGame07Data& r) {
+    ReadGameHeader(o, r);
+}
+
+}  // namespace
+
+template <class Record>
+std::optional<Record> ParseCourseRecord(std::string_view text, std::string& error) {
+    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        error = "the text is not valid JSON";
+        return std::nullopt;
+    }
+    Record record;
+    try {
+        ReadValue(document, record);
+    } catch (const FormatError& e) {
+        error = e.path.empty() ? fmt::format("the record {}", e.problem)
+                               : fmt::format("{} {}", e.path, e.problem);
+        return std::nullopt;
+    }
+    return record;
+}
+
+template std::optional<BookData> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<FlashCardData> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<WordGameData::WordGame01Data> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<WordGameData::WordGame02Data> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<WordGameData::WordGame04Data> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<WordGameData::WordGame06Data> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<WordGameData::WordGame07Data> ParseCourseRecord(std::string_view, std::string&);

@@ -1,0 +1,42 @@
+#include "app/shell/alert_popup.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+void AlertPopup::Show(std::string_view alert, std::string_view error, engine::Callback<> closeAction) {
+    ON_CONFIRM = std::move(closeAction);
+    SetAlertText(alert);
+    SetErrorText(error);
+    SetActive(true);
+    // Shown again while open, OK must still answer once.
+    okButton->RemoveAllListeners();
+    okButton->AddListener([this] { OnClickOkButton(); });
+    isShow = true;
+    canClose = true;
+}
+
+void AlertPopup::Hide() {
+    if (!canClose) return;
+    SetAlertText("");
+    SetErrorText("");
+    okButton->RemoveAllListeners();
+    SetActive(false);
+    isShow = false;
+}
+
+void AlertPopup::OnClickOkButton() {
+    Hide();
+    ON_CONFIRM();
+}
+
+void AlertPopup::SetButtonInteraction(bool enable) {
+    okButton->interactable = enable;
+}
+
+void AlertPopup::SetAlertText(std::string_view text) {
+    alertText->text = std::string(text);
+}
+
+void AlertPopup::SetErrorText(std::string_view text) {
+    errorText->text = std::string(text);
+}

@@ -1,0 +1,8 @@
+// The authored layout of the one-button alert.
+#pragma once
+
+#include "app/shell/alert_popup.h"
+
+struct AlertPopupLayout {
+    static AlertPopup* Build(engine::UINode* parent);
+};

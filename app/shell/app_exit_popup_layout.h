@@ -1,0 +1,8 @@
+// The authored layout of the exit question.
+#pragma once
+
+#include "app/shell/app_exit_popup.h"
+
+struct AppExitPopupLayout {
+    static AppExitPopup* Build(engine::UINode* parent);
+};

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/ebook_sprites.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "engine/core/logger.h"
+#include "engine/storage/zip_writer.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A tenth of a second of 16-bit mono silence at 48 kHz.
+std::vector<uint8_t> Wav() {
+    const uint32_t samples = 4800, dataBytes = samples * 2;
+    std::vector<uint8_t> out = Bytes("RIFF");
+    PutLE(out, 36 + dataBytes, 4);
+    for (uint8_t c : Bytes("WAVEfmt ")) out.push_back(c);
+    PutLE(out, 16, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 1, 2);
+    PutLE(out, 48000, 4);
+    PutLE(out, 96000, 4);
+    PutLE(out, 2, 2);
+    PutLE(out, 16, 2);
+    for (uint8_t c : Bytes("data")) out.push_back(c);
+    PutLE(out, dataBytes, 4);
+    out.resize(out.size() + dataBytes, 0);
+    return out;
+}
+
+const std::string kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)";
+
+class BookLibrariesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("tobalo_libraries_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Package(const std::string& name, const std::vector<std::string>& pictures,
+                        const std::vector<std::string>& clips) {
+        std::string path = (folder / name).string();
+        engine::ZipWriter writer(path);
+        for (const auto& picture : pictures) writer.AddFile(picture + ".svg", Bytes(kSvg));
+        for (const auto& clip : clips) writer.AddFile(clip + ".wav", Wav());
+        EXPECT_TRUE(writer.Close()) << writer.Error();
+        return path;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(BookLibrariesTest, ClearingAUnitLeavesRoomForTheNextUnitsPicturesOnly) {
+    EbookSprites sprites;
+    sprites.assetBundle = engine::AssetPackage::LoadFromFile(Package("u1", {"apple", "ball"}, {}));
+    sprites.MakeSpriteDictionary();
+    auto apple = sprites.GetSprite("apple");
+    ASSERT_TRUE(apple);
+    EXPECT_EQ(sprites.GetSprite("Apple"), nullptr);
+
+    sprites.Clear();
+    EXPECT_FALSE(sprites.assetBundle);
+    EXPECT_EQ(sprites.IndexedCount(), 0u);
+    EXPECT_EQ(apple->Name(), "apple") << "a picture handed out stays usable";
+
+    sprites.assetBundle = engine::AssetPackage::LoadFromFile(Package("u2", {"cat"}, {}));
+    sprites.MakeSpriteDictionary();
+    EXPECT_TRUE(sprites.GetSprite("cat"));
+    EXPECT_FALSE(sprites.GetSprite("apple"));
+    EXPECT_EQ(sprites.IndexedCount(), 1u);
+}
+
+TEST_F(BookLibrariesTest, IndexIsCompleteOnlyWhenItHoldsEveryExpectedName) {
+    std::vector<std::string> log;
+    int sink =
+        engine::Logger::AddSink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    EbookAudioClips words;
+    words.bookType = BookType::L2;
+    words.MakeAudioClipDictionary();
+    words.audioClips = {"apple", "ball"};
+    words.assetBundle = engine::AssetPackage::LoadFromFile(Package("a1", {}, {"apple", "ball"}));
+    words.MakeAudioClipDictionary();
+    engine::Logger::RemoveSink(sink);
+    EXPECT_EQ(log.front(), "audio assetBundle is NULL : L2");
+    EXPECT_EQ(log.back(), "isMakeDictionary COMPLETE");
+    EXPECT_TRUE(words.GetAudioClip("ball"));
+}
+
+// Without an authored name list the package's own items make the index complete; with one, a
+// package that lacks a name leaves it incomplete.
+TEST_F(BookLibrariesTest, CompletenessFollowsTheAuthoredListOrElseThePackage) {
+    struct Case {
+        std::vector<std::string> expected;
+        bool complete;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"apple", "ball", "cat"}, false}}) {
+        std::vector<std::string> log;
+        int sink = engine::Logger::AddSink(
+            [&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        EbookSprites pictures;
+        pictures.sprites = c.expected;
+        pictures.assetBundle = engine::AssetPackage::LoadFromFile(Package("s1", {"apple", "ball"}, {}));
+        pictures.MakeSpriteDictionary();
+        engine::Logger::RemoveSink(sink);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "isMakeDictionary COMPLETE"), c.complete ? 1 : 0)
+            << c.expected.size() << " names expected";
+        EXPECT_EQ(pictures.IndexedCount(), 2u);
+    }
+}
+
+TEST_F(BookLibrariesTest, TracksComeStraightFromThePackage) {
+    EbookTrackAudioClips tracks;
+    EXPECT_EQ(tracks.GetAudioClip("level1_u1_song"), nullptr);
+    tracks.assetBundle = engine::AssetPackage::LoadFromFile(Package("t", {}, {"level1_u1_song"}));
+    EXPECT_TRUE(tracks.GetAudioClip("level1_u1_song"));
+    EXPECT_EQ(tracks.GetAudioClip("level1_u2_song"), nullptr);
+    tracks.Clear();
+    EXPECT_EQ(tracks.GetAudioClip("level1_u1_song"), nullptr);
+}
+
+}  // namespace

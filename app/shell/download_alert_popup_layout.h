@@ -1,0 +1,8 @@
+// The authored layout of the two-button alert.
+#pragma once
+
+#include "app/shell/download_alert_popup.h"
+
+struct DownloadAlertPopupLayout {
+    static DownloadAlertPopup* Build(engine::UINode* parent);
+};

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/audio_source_node.h"
+#include "app/shell/ebook_audio_clips.h"
+#include "app/shell/game_audio_clips.h"
+#include "app/shell/tobalo_sound_manager.h"
+#include "app/shell/tobalo_sound_manager_layout.h"
+#include "engine/core/logger.h"
+#include "engine/core/node.h"
+
+namespace {
+
+std::shared_ptr<engine::SoundClip> Clip(const std::string& name, int frames = 4800) {
+    return engine::SoundClip::FromSamples(std::vector<int16_t>(static_cast<size_t>(frames) * 2, 100), name);
+}
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = engine::Node::CreateRoot("root");
+        manager = TobaloSoundManagerLayout::Build(root.get());
+        library = root->AddChild<GameAudioClips>("GameAudioClips");
+        for (const char* name : {"a", "b", "c", "d", "e", "carEffSound_02_warming"})
+            library->audioClips.push_back(Clip(name));
+        library->MakeAudioClipDictionary();
+        manager->Initialize();
+        manager->SetBgAudioClips(library);
+        manager->SetEffectAudioClips(library);
+        sink = engine::Logger::AddSink(
+            [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        for (const auto& child : root->FindChild("TobaloSoundManager/effectSoundObj")->Children()) {
+            effects.push_back(&static_cast<AudioSourceNode*>(child.get())->channel);
+        }
+    }
+    void TearDown() override {
+        engine::Logger::RemoveSink(sink);
+        engine::Node::DestroyRoot(std::move(root));
+    }
+
+    std::unique_ptr<engine::Node> root;
+    TobaloSoundManager* manager = nullptr;
+    GameAudioClips* library = nullptr;
+    std::vector<engine::AudioChannel*> effects;
+    std::vector<std::string> log;
+    int sink = 0;
+};
+
+TEST_F(SoundManagerTest, EffectsTakeTheChannelsInTurnStartingAtTheThird) {
+    ASSERT_EQ(effects.size(), 4u);
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    const int expectedChannel[] = {2, 3, 0, 1, 2};
+    for (int i = 0; i < 5; ++i) {
+        manager->PlayEffect(names[i]);
+        auto* channel = effects[static_cast<size_t>(expectedChannel[i])];
+        ASSERT_TRUE(channel->Clip());
+        EXPECT_EQ(channel->Clip()->Name(), names[i]) << "effect " << i;
+        EXPECT_TRUE(channel->IsPlaying());
+    }
+}
+
+TEST_F(SoundManagerTest, StopLoopEffectStopsTheLoopingChannelOnlyAndKeepsTheRotation) {
+    manager->PlayLoopEffect("carEffSound_02_warming");  // channel 2
+    manager->PlayEffect("a");                           // channel 3
+    manager->StopLoopEffect("carEffSound_02_warming");
+    EXPECT_FALSE(effects[2]->IsPlaying());
+    EXPECT_TRUE(effects[3]->IsPlaying());
+    manager->StopLoopEffect("no such clip");
+    manager->PlayEffect("b");
+    EXPECT_EQ(effects[0]->Clip()->Name(), "b");
+}
+
+TEST_F(SoundManagerTest, MissingNamesAreLoggedAndPlayNothing) {
+    manager->PlayEffect("nothing");
+    manager->PlayBg("nomusic");
+    EXPECT_NE(std::find(log.begin(), log.end(), "effectAudioClip is NULL : nothing"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "bgAudioClip is NULL : nomusic"), log.end());
+    for (auto* channel : effects) EXPECT_FALSE(channel->Clip());
+    // The missing effect did not move the rotation: the next one still takes channel 2.
+    manager->PlayEffect("a");
+    EXPECT_TRUE(effects[2]->Clip());
+}
+
+TEST_F(SoundManagerTest, WordLengthIsThatOfTheLastWordLookedUp) {
+    EbookAudioClips words;
+    manager->SetCurrentWordAudioClips(&words);
+    manager->PlayWord("apple");
+    EXPECT_EQ(manager->GetWordAudioClipTime(), 0.0f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "PlayWord : apple"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "wordAudioClip is NULL : apple"), log.end());
+}
+
+TEST_F(SoundManagerTest, MusicLoopsFromTheStart) {
+    manager->PlayBg("a");
+    auto* bg = &static_cast<AudioSourceNode*>(root->FindChild("TobaloSoundManager/bgAudioSource"))->channel;
+    EXPECT_TRUE(bg->IsPlaying());
+    EXPECT_TRUE(bg->Loop());
+    EXPECT_FLOAT_EQ(bg->Volume(), 0.3f);
+}
+
+TEST(GameAudioClipsTest, FirstClipOfANameWins) {
+    GameAudioClips library;
+    auto first = Clip("correct", 100);
+    library.audioClips = {first, Clip("correct", 200), nullptr};
+    library.MakeAudioClipDictionary();
+    EXPECT_EQ(library.GetAudioClip("correct"), first);
+    EXPECT_EQ(library.GetAudioClip("Correct"), nullptr);
+}
+
+}  // namespace

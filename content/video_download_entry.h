@@ -1,0 +1,17 @@
+// What a video download drives on the entry that asked for it: its cover, which shrinks as
+// the bytes arrive, and the flag that keeps a second tap from starting a second download.
+#pragma once
+
+#include "app/model/enums.h"
+
+class VideoDownloadEntry {
+public:
+    virtual ContentsListMenuType GetMenuType() const = 0;
+    virtual void SetIsDownloading(bool downloading) = 0;
+    virtual void SetCoverImage(bool enable) = 0;
+    // `amount` is the downloaded fraction.
+    virtual void FillCoverImage(float amount) = 0;
+
+protected:
+    ~VideoDownloadEntry() = default;
+};

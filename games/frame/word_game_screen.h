@@ -1,0 +1,57 @@
+// The base of a word game screen: opened with the unit's record of its game, the book's pictures
+// and the sound manager. Until a game's play lands, its screen shows what it was given.
+#pragma once
+
+#include <string_view>
+
+#include "app/model/enums.h"
+#include "app/model/tobalo_data_manager.h"
+#include "app/shell/coming_soon_popup.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+class EbookSprites;
+
+// What the controller opens a game with.
+struct WordGameOpening {
+    TobaloDataManager& dataManager;
+    GameType gameType;
+    std::string_view recordName;
+    EbookSprites* pictures = nullptr;
+    TobaloSoundManager* sounds = nullptr;
+    engine::Camera* mainCamera = nullptr;
+    engine::Canvas* mainCanvas = nullptr;
+    BookType book = BookType::L1;
+};
+
+class WordGameScreen : public ComingSoonPopup {
+public:
+    // Takes the record (the empty record when its file is missing or broken) and what the game
+    // plays with; a game that needs more (the camera, the canvas, the book) takes it here too.
+    virtual void Open(const WordGameOpening& opening) = 0;
+};
+
+template <class Record>
+class WordGameScreenOf : public WordGameScreen {
+public:
+    void Open(const WordGameOpening& opening) override {
+        auto record = opening.dataManager.LoadWordGameData<Record>(opening.gameType, opening.recordName);
+        SetData(record ? *record : Record{}, opening.pictures);
+        SetSoundManager(opening.sounds);
+    }
+    void SetData(const Record& record, EbookSprites* sprites) {
+        data = record;
+        exampleSprites = sprites;
+    }
+    void Initialize() override { SetDetail(ReadyCount(data.data.size(), "question")); }
+
+    const Record& Data() const { return data; }
+    EbookSprites* Sprites() const { return exampleSprites; }
+
+private:
+    Record data;
+    EbookSprites* exampleSprites = nullptr;
+};

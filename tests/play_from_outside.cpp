@@ -1,0 +1,300 @@
+// Plays a word game from outside, as a program driving a child's fingers would: it starts tobalo
+// on a developer screen with `--script -`, reads each dump, finds the answer in the game's own
+// record and taps (GAME03) or walks the character under the letter (GAME01) until the end panel.
+//
+//   play_from_outside TOBALO RESOURCES WORK GAME01|GAME03 BOOK UNIT     plays to mission clear
+//   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
+//   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kBlank = "<color #000000>_</color>";
+constexpr double kGameSecondsLimit = 400;
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "play_from_outside: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// tobalo on the other end of two pipes.
+class Tobalo {
+public:
+    explicit Tobalo(std::vector<std::string> args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) Fail("pipe");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, in[0], 0);
+        posix_spawn_file_actions_adddup2(&files, out[1], 1);
+        for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&files, fd);
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ) != 0)
+            Fail("cannot start " + args[0]);
+        posix_spawn_file_actions_destroy(&files);
+        close(in[0]);
+        close(out[1]);
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+    }
+    ~Tobalo() {
+        if (to_) Finish();
+    }
+    // Sends one command; returns the line before "ok" (a dump), or fails on "error: ...".
+    std::string Send(const std::string& command) {
+        std::fprintf(to_, "%s\n", command.c_str());
+        std::fflush(to_);
+        std::string before;
+        for (;;) {
+            std::string line = ReadLine();
+            if (line == "ok") return before;
+            if (line.rfind("error: ", 0) == 0) Fail(command + " -> " + line);
+            before = line;
+        }
+    }
+    json Dump() { return json::parse(Send("dump")); }
+    // Closes the commands; returns the exit code.
+    int Finish() {
+        std::fclose(to_);
+        to_ = nullptr;
+        while (!ReadLineOrEnd().empty()) {
+        }
+        std::fclose(from_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+
+private:
+    std::string ReadLineOrEnd() {
+        std::string line;
+        int c;
+        while ((c = std::fgetc(from_)) != EOF && c != '\n') line += static_cast<char>(c);
+        return line;
+    }
+    std::string ReadLine() {
+        if (std::feof(from_)) Fail("tobalo ended");
+        std::string line = ReadLineOrEnd();
+        if (line.empty() && std::feof(from_)) Fail("tobalo ended without an answer");
+        return line;
+    }
+    pid_t pid_ = 0;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
+
+// The nodes of a dump by name, pointing into the dump (the game's own screen only: other screens reuse the
+// names).
+struct Scene {
+    std::vector<const json*> nodes;
+    const json* Get(const std::string& name) const {
+        for (const json* node : nodes) {
+            if ((*node)["name"] == name) return node;
+        }
+        return nullptr;
+    }
+    const json& Need(const std::string& name) const {
+        if (const json* node = Get(name)) return *node;
+        Fail("no node " + name + " in the dump");
+    }
+    bool Visible(const std::string& name) const { return Need(name)["visible"].get<bool>(); }
+    std::string Text(const std::string& name) const { return Need(name).value("text", ""); }
+    float X(const std::string& name) const { return Need(name)["pos"][0].get<float>(); }
+};
+
+const json& Children(const json& node) {
+    static const json none = json::array();
+    auto found = node.find("children");
+    return found == node.end() ? none : *found;
+}
+
+void Collect(const json& node, std::vector<const json*>& out) {
+    out.push_back(&node);
+    for (const json& child : Children(node)) Collect(child, out);
+}
+
+Scene ScreenOf(const json& dump, const std::string& screen) {
+    std::function<const json*(const json&)> find = [&](const json& node) -> const json* {
+        if (node["name"] == screen) return &node;
+        for (const json& child : Children(node)) {
+            if (const json* found = find(child)) return found;
+        }
+        return nullptr;
+    };
+    const json* root = find(dump);
+    if (!root) Fail("no " + screen + " in the dump");
+    Scene scene;
+    Collect(*root, scene.nodes);
+    return scene;
+}
+
+json Record(const fs::path& resources, const std::string& book, const std::string& unit) {
+    const fs::path path = resources / "data" / ("l" + book.substr(1) + "_u" + unit + "_wordgame.json");
+    std::ifstream in(path);
+    if (!in) Fail("cannot read " + path.string());
+    return json::parse(in);
+}
+
+bool Finished(const Scene& scene) {
+    return scene.Visible("overPopup");
+}
+
+// GAME03: the sign whose word is the word of the picture (or sentence) in the question.
+bool PlayGame03(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game03Main/startButton");
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.25) {
+        const json dump = tobalo.Dump();  // the scene points into it
+        const Scene scene = ScreenOf(dump, "Game03Main");
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        if (!scene.Need("leftEscalatorButton")["interactable"].get<bool>()) {
+            tobalo.Send("wait 0.25");
+            continue;
+        }
+        const bool high = scene.Visible("highLevelGroup");
+        const std::string picture =
+            scene.Need(high ? "highLevelExampleImage" : "lowLevelExampleImage").value("sprite", "");
+        std::string answer;
+        for (const json& step : record["data"]) {
+            if (step["image"] == picture) answer = step["word"];
+        }
+        if (answer.empty()) Fail("no word of the record has the picture " + picture);
+        tobalo.Send(scene.Text("exampleTextL") == answer ? "tap leftEscalatorButton"
+                                                         : "tap rightEscalatorButton");
+    }
+    Fail("GAME03 did not end");
+}
+
+// GAME01: the word box's blanks against the record's word give the letters wanted; the character
+// walks under the nearest falling one.
+bool PlayGame01(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game01Main/startButton");
+    for (double seconds = 0; seconds < kGameSecondsLimit;) {
+        const json dump = tobalo.Dump();
+        const Scene scene = ScreenOf(dump, "Game01Main");
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        const std::string picture = scene.Need("exampleImage").value("sprite", "");
+        std::string word;
+        for (const json& step : record["data"]) {
+            if (step["image"] == picture) word = step["word"];
+        }
+        // The shown word: letters and blanks in the word's order.
+        std::string shown = scene.Text("wordText"), wanted;
+        for (size_t at = 0, i = 0; at < shown.size() && i < word.size(); ++i) {
+            if (shown.compare(at, std::strlen(kBlank), kBlank) == 0) {
+                wanted += word[i];
+                at += std::strlen(kBlank);
+            } else {
+                ++at;
+            }
+        }
+        const float playerX = scene.X("player");
+        const float playerY = scene.Need("player")["pos"][1].get<float>();
+        std::optional<float> target;
+        float nearest = 1e9f;
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "Game01Example" + std::to_string(i);
+            const json* letter = scene.Get(name);
+            if (!letter || !(*letter)["visible"].get<bool>()) continue;
+            const std::string text = ScreenOf(*letter, "examText").Text("examText");
+            const float y = (*letter)["pos"][1].get<float>();
+            if (text.size() == 1 && wanted.find(text[0]) != std::string::npos && y > playerY &&
+                y - playerY < nearest && y < 1080) {
+                nearest = y - playerY;
+                target = (*letter)["pos"][0].get<float>();
+            }
+        }
+        const float dx = target ? *target - playerX : 0;
+        if (!target || std::abs(dx) < 150) {
+            tobalo.Send("wait 0.2");
+            seconds += 0.2;
+            continue;
+        }
+        // Steps of 200, one at once and one every 0.3 s: hold for as many as needed.
+        const int steps = static_cast<int>(std::ceil((std::abs(dx) - 100) / 200));
+        const float side = dx > 0 ? 1400 : 520;
+        tobalo.Send("press " + std::to_string(side) + " 300");
+        tobalo.Send("frames " + std::to_string((steps - 1) * 18 + 1));
+        tobalo.Send("release " + std::to_string(side) + " 300");
+        seconds += steps * 0.3;
+    }
+    Fail("GAME01 did not end");
+}
+
+// Resources with one record missing: links to everything but that file.
+fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const std::string& record) {
+    const fs::path copy = work / "resources";
+    fs::remove_all(copy);
+    fs::create_directories(copy / "data");
+    for (const auto& entry : fs::directory_iterator(resources)) {
+        if (entry.path().filename() != "data")
+            fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(resources / "data")) {
+        if (entry.path().filename() != record)
+            fs::create_symlink(entry.path(), copy / "data" / entry.path().filename());
+    }
+    return copy;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 7) Fail("usage: TOBALO RESOURCES WORK GAME01|GAME03|empty GAME|wrong GAME BOOK UNIT");
+    std::vector<std::string> a(argv + 1, argv + argc);
+    const bool special = a[3] == "empty" || a[3] == "wrong";
+    const std::string mode = a[3], game = special ? a[4] : a[3];
+    const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
+    fs::path resources = a[1];
+    const fs::path work = a[2];
+    fs::create_directories(work);
+    if (mode == "empty") {
+        resources = WithoutRecord(resources, work, "l" + book.substr(1) + "_u" + unit + "_wordgame.json");
+    }
+    Tobalo tobalo({a[0], "--headless", "--seed", "11", "--resources", resources.string(), "--data-dir",
+                   (work / "data").string(), "--dev-game", game, "--book", book, "--unit", unit, "--script",
+                   "-"});
+    if (mode == "wrong") {
+        const int code = tobalo.Finish();
+        if (code != 2)
+            Fail("a unit of another game ended with exit code " + std::to_string(code) + ", not 2");
+        std::puts("another game's unit: exit code 2");
+        return 0;
+    }
+    tobalo.Send("frames 3");  // the unit's packages load, the game opens
+    if (mode == "empty") {
+        const json dump = tobalo.Dump();
+        const Scene scene = ScreenOf(dump, "Game" + game.substr(4) + "Main");
+        if (!scene.Visible("startMessageText") || scene.Visible("startButton"))
+            Fail("no message on the start panel");
+        std::printf("empty record: \"%s\"\n", scene.Text("startMessageText").c_str());
+        tobalo.Send("key back");
+        const json after = tobalo.Dump();
+        if (!ScreenOf(after, "BookListPopup").Visible("BookListPopup")) Fail("back did not close the game");
+        return tobalo.Finish();
+    }
+    const json record = Record(a[1], book, unit);
+    const bool clear = game == "GAME03" ? PlayGame03(tobalo, record) : PlayGame01(tobalo, record);
+    if (!clear) Fail(game + " ended in game over");
+    std::printf("%s: mission clear\n", game.c_str());
+    return tobalo.Finish();
+}
