@@ -110,6 +110,12 @@ void Canvas::UpdateLayout() {
     CanvasWalk::Layout(*this, LaidOutRect());
 }
 
+void Canvas::UpdateAllLayouts() {
+    for (Canvas* canvas : Registry()) {
+        if (canvas->ActiveInHierarchy()) canvas->UpdateLayout();
+    }
+}
+
 void Canvas::DrawTree(Renderer& renderer) {
     if (!ActiveInHierarchy()) return;
     UpdateLayout();

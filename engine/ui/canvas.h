@@ -28,6 +28,9 @@ public:
 
     // Brings the whole tree's layout up to date (only what changed is recomputed).
     void UpdateLayout();
+    // The same for every canvas, so that what is read (updates, hit tests, automation) is what the
+    // next frame draws, also before the first frame and right after a change of screen size.
+    static void UpdateAllLayouts();
     // Lays out and draws the tree.
     void DrawTree(Renderer& renderer);
     // Appends the raycast targets under the point, in draw order (bottom first).
