@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/model/crossword_preset.h"
+#include "app/shell/audio_source_node.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
@@ -182,6 +183,23 @@ TEST_P(GridScenarioTest, ExtraCellsAndTapsAreWrongButACellPassedTwiceCountsOnce)
     twice.insert(twice.end(), {path[path.size() - 2], path.back()});
     Trace(twice);
     EXPECT_TRUE(game->IsCorrect());
+}
+
+TEST_P(GridScenarioTest, ATapOnTheCoverShowsTheWordForTwoSeconds) {
+    ASSERT_EQ(Run(fmt::format("tap {}/hintButton\nframes 1", GetParam().screen)), 0);
+    EXPECT_FALSE(game->Hint()->ActiveSelf());
+    bool hintSound = false;
+    for (int i = 0; i < 4; ++i) {
+        auto* effect =
+            dynamic_cast<AudioSourceNode*>(FindNamed(app->Root(), "AudioSourceNode" + std::to_string(i)));
+        if (effect && effect->channel.Clip() && effect->channel.Clip()->Name() == "show_hint")
+            hintSound = true;
+    }
+    EXPECT_TRUE(hintSound);
+    ASSERT_EQ(Run("wait 1.9"), 0);
+    EXPECT_FALSE(game->Hint()->ActiveSelf());
+    ASSERT_EQ(Run("wait 0.2"), 0);
+    EXPECT_TRUE(game->Hint()->ActiveSelf());
 }
 
 TEST_P(GridScenarioTest, FiveWordsAfterWrongTracesEndOnMissionClearAndARetryDealsAgain) {
