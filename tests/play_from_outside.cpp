@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +32,7 @@ namespace {
 
 constexpr const char* kBlank = "<color #000000>_</color>";
 constexpr double kGameSecondsLimit = 400;
+constexpr float kFallSpeed = 256;  // canvas units a second: 1280 in 5 s
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "play_from_outside: %s\n", why.c_str());
@@ -162,12 +166,12 @@ bool Finished(const Scene& scene) {
 // GAME03: the sign whose word is the word of the picture (or sentence) in the question.
 bool PlayGame03(Tobalo& tobalo, const json& record) {
     tobalo.Send("tap Game03Main/startButton");
-    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.25) {
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.5) {
         const json dump = tobalo.Dump();  // the scene points into it
         const Scene scene = ScreenOf(dump, "Game03Main");
         if (Finished(scene)) return scene.Visible("starsGroup");
         if (!scene.Need("leftEscalatorButton")["interactable"].get<bool>()) {
-            tobalo.Send("wait 0.25");
+            tobalo.Send("wait 0.5");
             continue;
         }
         const bool high = scene.Visible("highLevelGroup");
@@ -225,8 +229,10 @@ bool PlayGame01(Tobalo& tobalo, const json& record) {
         }
         const float dx = target ? *target - playerX : 0;
         if (!target || std::abs(dx) < 150) {
-            tobalo.Send("wait 0.2");
-            seconds += 0.2;
+            // Under it already: wait until it arrives (letters fall 256 a second); else look again.
+            const double wait = target ? std::clamp((nearest - 100) / kFallSpeed, 0.2f, 2.0f) : 0.5;
+            tobalo.Send(fmt::format("wait {:.2f}", wait));
+            seconds += wait;
             continue;
         }
         // Steps of 200, one at once and one every 0.3 s: hold for as many as needed.

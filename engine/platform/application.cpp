@@ -173,7 +173,7 @@ void Application::RunFrame() {
     if (!options_.headless || drawEveryFrame_) {
         Draw();
     } else {
-        Canvas::LayoutAll();
+        Canvas::UpdateAllLayouts();  // an undrawn frame leaves the places a drawn one would
         drawnStale_ = true;
     }
     RoutineScheduler::Main().ResumeEndOfFrame();

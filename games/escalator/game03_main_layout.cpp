@@ -14,8 +14,8 @@
 namespace {
 
 constexpr float kEscalatorX = 456;
-constexpr float kSignY = 170;
-constexpr engine::Vec2 kQuestionPosition{0, 290};
+constexpr float kSignY = 10;                        // under the question, over the escalators' tops
+constexpr engine::Vec2 kQuestionPosition{60, 285};  // clear of the navigator's buttons
 constexpr engine::Vec2 kStepsPosition{0, 482};
 
 engine::Image* Picture(engine::UINode* parent, std::string name, std::string_view art, engine::Vec2 size,
@@ -64,29 +64,26 @@ Game03Player* Game03MainLayout::BuildPlayer(Game03Main* game, engine::UINode* fr
 
 Game03QuestionBox* Game03MainLayout::BuildQuestionBox(engine::UINode* parent) {
     auto* box = parent->AddChild<Game03QuestionBox>("questionBox");
-    box->SetSizeDelta({1500, 260});
+    box->SetSizeDelta({1300, 240});
     box->SetAnchoredPosition(kQuestionPosition);
 
     box->highLevelGroup = Layer(box, "highLevelGroup");
-    auto* panel = ShellStyle::AddPanel(box->highLevelGroup, {1500, 260}, {0, 0});
+    auto* panel = ShellStyle::AddPanel(box->highLevelGroup, {1300, 240}, {0, 0});
     panel->raycastTarget = false;
-    box->highLevelExampleImage = Picture(panel, "highLevelExampleImage", "", {210, 210}, {-610, 0});
+    box->highLevelExampleImage = Picture(panel, "highLevelExampleImage", "", {190, 190}, {-535, 0});
     box->highLevelExampleText =
         ShellStyle::AddLabel(panel, "highLevelExampleText", Game03QuestionBox::SENTENCE_FONT_SIZE,
-                             ShellStyle::NAVY, {Game03QuestionBox::SENTENCE_BOX_WIDTH, 220}, {120, 0});
+                             ShellStyle::NAVY, {Game03QuestionBox::SENTENCE_BOX_WIDTH, 200}, {90, 0});
     box->highLevelExampleText->wordWrap = true;
     box->underlineRectTf = box->highLevelExampleText->AddChild<engine::UINode>("underlineRectTf");
     box->underlineRectTf->SetSizeDelta({120, 84});
     box->underlineCover = box->underlineRectTf->AddChild<engine::Image>("underlineCover");
     ShellStyle::Stretch(box->underlineCover);
-    box->underlineCover->sprite = UiArt::Load("pill");
-    box->underlineCover->type = engine::ImageType::Sliced;
-    box->underlineCover->borders = {40, 40, 40, 40};
     box->underlineCover->color = engine::Color::FromRGBA8(0xFF, 0xC8, 0x3D);
     box->underlineCover->raycastTarget = false;
 
     box->lowLevelGroup = Layer(box, "lowLevelGroup");
-    auto* card = ShellStyle::AddPanel(box->lowLevelGroup, {280, 280}, {0, 0});
+    auto* card = ShellStyle::AddPanel(box->lowLevelGroup, {270, 270}, {-kQuestionPosition.x, 0});
     card->raycastTarget = false;
     box->lowLevelExampleImage = Picture(card, "lowLevelExampleImage", "", {240, 240}, {0, 0});
     box->SetActive(false);

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr engine::Vec2 kPicturePosition{-720, 330};
-constexpr engine::Vec2 kWordBoxPosition{0, 300};
+constexpr engine::Vec2 kPicturePosition{-540, 210};  // clear of the navigator's buttons
+constexpr engine::Vec2 kWordBoxPosition{60, 290};
 constexpr engine::Vec2 kPassPosition{800, 330};
 constexpr float kIndicatorX = 830;
 constexpr float kIndicatorY = -420;
@@ -115,7 +115,7 @@ Game01Main* Game01MainLayout::Build(engine::UINode* parent) {
     game->passButton->SetSizeDelta({180, 180});
     game->passButton->SetAnchoredPosition(kPassPosition);
 
-    game->frame = WordGameFrameLayout::Build(game);
+    game->frame = WordGameFrameLayout::Build(game, WordGameFrameLayout::STEPS_TOP_CENTRE, {0, 20});
     game->SetActive(false);
     return game;
 }

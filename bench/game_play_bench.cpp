@@ -1,0 +1,182 @@
+// The word games as they play, headless on a built course: each game opens as its developer
+// screen, a scripted child plays it (GAME01 holds a finger to walk, GAME03 taps the right
+// escalator) and the frame loop is timed frame by frame without drawing (the update: input,
+// nodes, routines, tweens, sound), with the heap allocations of each frame. Then 60 s of game
+// time are played in one go and their wall time gives game seconds per wall second (the goal is
+// at least 20). Figures only; nothing is asserted. Usage: game_play_bench COURSE_RESOURCES_DIR
+#include <fmt/format.h>
+
+#include "engine/core/allocation_hook.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tobalo_scene.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "games/escalator/game03_main.h"
+#include "games/letters/game01_main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 180;
+constexpr int kMeasuredFrames = 1800;  // 30 s of game time
+constexpr int kPlaythroughFrames = 3600;
+
+struct Game {
+    const char* devGame;
+    const char* book;
+    int unit;
+    // One frame's worth of the child's play, before the frame runs.
+    std::function<void(engine::Node& screen)> play;
+};
+
+engine::Node* FindNamed(engine::Node& node, std::string_view name) {
+    if (node.name == name) return &node;
+    for (const auto& child : node.Children()) {
+        if (engine::Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A finger held on the right for 4 s, then on the left for 4 s, again and again.
+void WalkToAndFro(engine::Node&) {
+    const uint64_t frame = engine::Time::FrameCount() % 480;
+    const engine::Vec2 right{1500, 300}, left{400, 300};
+    if (frame == 0) engine::Input::InjectPress(right);
+    if (frame == 240) {
+        engine::Input::InjectRelease(right);
+        engine::Input::InjectPress(left);
+    }
+    if (frame == 479) engine::Input::InjectRelease(left);
+}
+
+// The escalator of the word asked for, as soon as the question stands.
+void TapTheRightWord(engine::Node& screen) {
+    auto& game = static_cast<Game03Main&>(screen);
+    if (!game.isPlaying || game.CorrectStrings().empty() || game.StrL().empty()) return;
+    if (game.StrL() == game.CorrectStrings()[static_cast<size_t>(game.CurrentStep() - 1)]) {
+        game.OnClickLeftEscalator();
+    } else {
+        game.OnClickRightEscalator();
+    }
+}
+
+struct Figures {
+    std::vector<double> frameMs;
+    long allocations = 0;
+    int framesAllocating = 0;
+    double playthroughSeconds = 0;
+    std::string played;  // how far the child got
+};
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+Figures Measure(const Game& game, const std::string& resources, const fs::path& data) {
+    engine::Options options;
+    options.headless = true;
+    options.width = 1920;
+    options.height = 1080;
+    options.resourcesDir = resources;
+    options.dataDir = data.string();
+    options.seed = 1;
+    options.devGame = game.devGame;
+    options.devBook = game.book;
+    options.devUnit = game.unit;
+    engine::Application app(options);
+    Figures figures;
+    if (!app.Start(BuildTobaloScene) || app.QuitRequested()) return figures;
+    for (int i = 0; i < 3; ++i) app.RunFrame();  // the packages load, the game opens
+    const std::string screenName = std::string("Game") + (game.devGame + 4) + "Main";
+    engine::Node* screen = FindNamed(app.Root(), screenName);
+    auto* start = screen ? FindNamed(*screen, "startButton") : nullptr;
+    if (!start) return figures;
+    // The start button, as a finger would: press and release on it.
+    engine::Input::InjectPress({960, 370});
+    app.RunFrame();
+    engine::Input::InjectRelease({960, 370});
+    app.RunFrame();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        game.play(*screen);
+        app.RunFrame();
+    }
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        game.play(*screen);
+        const long before = engine::heapAllocations.load();
+        const auto t0 = Clock::now();
+        app.RunFrame();
+        figures.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        const long allocated = engine::heapAllocations.load() - before;
+        figures.allocations += allocated;
+        figures.framesAllocating += allocated > 0;
+    }
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPlaythroughFrames; ++i) {
+        game.play(*screen);
+        app.RunFrame();
+    }
+    figures.playthroughSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (auto* letters = dynamic_cast<Game01Main*>(screen)) {
+        figures.played = fmt::format("word {}, {} done", letters->CurrentStep(), letters->CurrentScore());
+    } else if (auto* escalators = dynamic_cast<Game03Main*>(screen)) {
+        figures.played =
+            fmt::format("question {}, {} right", escalators->CurrentStep(), escalators->CurrentScore());
+    }
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s COURSE_RESOURCES_DIR (course/build.sh OUT builds OUT/resources)\n",
+                     argv[0]);
+        return 2;
+    }
+    const fs::path data = fs::temp_directory_path() / "tobalo_game_play_bench";
+    const Game games[] = {
+        {"GAME01", "L1", 2, WalkToAndFro},
+        {"GAME03", "L1", 3, TapTheRightWord},
+    };
+    for (const Game& game : games) {
+        fs::remove_all(data);
+        const Figures f = Measure(game, argv[1], data);
+        if (f.frameMs.empty()) {
+            std::fprintf(stderr, "game-play: %s did not open\n", game.devGame);
+            return 1;
+        }
+        double mean = 0;
+        for (double ms : f.frameMs) mean += ms;
+        mean /= static_cast<double>(f.frameMs.size());
+        std::printf("%s",
+                    fmt::format("game-play {}: frame without drawing {:.3f} ms mean, {:.3f} p95, {:.3f} max "
+                                "(goal <= 0.2); heap allocations {:.2f} per frame, in {} of {} frames\n",
+                                game.devGame, mean, Percentile(f.frameMs, 0.95), Percentile(f.frameMs, 1.0),
+                                static_cast<double>(f.allocations) / static_cast<double>(f.frameMs.size()),
+                                f.framesAllocating, f.frameMs.size())
+                        .c_str());
+        const double gameSeconds =
+            kPlaythroughFrames / static_cast<double>(engine::Time::kVirtualFramesPerSecond);
+        std::printf(
+            "%s", fmt::format("game-play {}: {:.0f} s of play headless in {:.2f} s: {:.0f} game seconds per "
+                              "wall second (goal >= 20); played to {}\n",
+                              game.devGame, gameSeconds, f.playthroughSeconds,
+                              gameSeconds / f.playthroughSeconds, f.played)
+                      .c_str());
+    }
+    fs::remove_all(data);
+    return 0;
+}
