@@ -81,6 +81,14 @@ void LetterGridMain::Initialize() {
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { PlayWordSound(); });
 
+    if (Data().data.empty()) {
+        // A record that arrived empty has no word to trace: say so on the start panel.
+        Logger::Error(fmt::format("{}: the game's record has no words", ClassName()));
+        frame.startOverPopup->SetStartMessage(NO_WORDS_MESSAGE);
+        sentenceText->text.clear();
+        hintButton->Hide();
+        return;
+    }
     InitailizeExamples();
     crossWords->Initialize(exampleWords);
     crossWords->ON_POINTER_DOWN = [this] { BeginTouch(); };

@@ -59,6 +59,7 @@ public:
     LetterGridHint* Hint() const { return hintButton; }
 
     static constexpr int GAME_STEPS = 5;
+    static constexpr std::string_view NO_WORDS_MESSAGE = "This game has no words yet.";
     static constexpr float TURN_WAIT = 0.55f;
     static constexpr float SHOW_WAIT = 0.3f;
     static constexpr float LINE_WIDTH = 0.8f;
