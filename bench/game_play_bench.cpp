@@ -1,9 +1,9 @@
 // The word games as they play, headless on a built course: each game opens as its developer
-// screen, a scripted child plays it (GAME01 holds a finger to walk, GAME03 taps the right
-// escalator) and the frame loop is timed frame by frame without drawing (the update: input,
-// nodes, routines, tweens, sound), with the heap allocations of each frame. Then 60 s of game
-// time are played in one go and their wall time gives game seconds per wall second (the goal is
-// at least 20). Figures only; nothing is asserted. Usage: game_play_bench COURSE_RESOURCES_DIR
+// screen, a scripted child plays it (GAME01 holds a finger to walk, GAME02 taps to jump the car
+// into the word, GAME03 taps the right escalator) and the frame loop is timed frame by frame without drawing
+// (the update: input, nodes, routines, tweens, sound), with the heap allocations of each frame. Then 60 s of
+// game time are played in one go and their wall time gives game seconds per wall second (the goal is at least
+// 20). Figures only; nothing is asserted. Usage: game_play_bench COURSE_RESOURCES_DIR
 #include <fmt/format.h>
 
 #include "engine/core/allocation_hook.h"
@@ -21,6 +21,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "games/driving/game08_back_ground_controller.h"
+#include "games/driving/game08_item_controller.h"
+#include "games/driving/game08_main.h"
+#include "games/driving/game08_player_controller.h"
 #include "games/escalator/game03_main.h"
 #include "games/letters/game01_main.h"
 
@@ -35,6 +39,7 @@ constexpr int kPlaythroughFrames = 3600;
 
 struct Game {
     const char* devGame;
+    const char* screen;
     const char* book;
     int unit;
     // One frame's worth of the child's play, before the frame runs.
@@ -59,6 +64,30 @@ void WalkToAndFro(engine::Node&) {
         engine::Input::InjectPress(left);
     }
     if (frame == 479) engine::Input::InjectRelease(left);
+}
+
+// A tap on the sky when the item with the word asked for is a jump ahead of the car (the car is
+// at the top of its jump as the word arrives), released on the next frame.
+void JumpIntoTheWord(engine::Node& screen) {
+    constexpr float kJumpLead = 90;
+    static bool pressed = false;
+    const engine::Vec2 sky{960, 420};
+    if (pressed) {
+        engine::Input::InjectRelease(sky);
+        pressed = false;
+        return;
+    }
+    auto& game = static_cast<Game08Main&>(screen);
+    const float carX = game.Player()->WorldPosition().x;
+    for (const Game08BackGroundController* panel : game.BackGrounds()) {
+        const Game08ItemController* item = panel->Item();
+        const float ahead = item->WorldPosition().x - carX;
+        if (item->ActiveInHierarchy() && item->ItemName() == game.CurrentAnswer() && ahead > kJumpLead - 3 &&
+            ahead <= kJumpLead) {
+            engine::Input::InjectPress(sky);
+            pressed = true;
+        }
+    }
 }
 
 // The escalator of the word asked for, as soon as the question stands.
@@ -100,8 +129,7 @@ Figures Measure(const Game& game, const std::string& resources, const fs::path& 
     Figures figures;
     if (!app.Start(BuildTobaloScene) || app.QuitRequested()) return figures;
     for (int i = 0; i < 3; ++i) app.RunFrame();  // the packages load, the game opens
-    const std::string screenName = std::string("Game") + (game.devGame + 4) + "Main";
-    engine::Node* screen = FindNamed(app.Root(), screenName);
+    engine::Node* screen = FindNamed(app.Root(), game.screen);
     auto* start = screen ? FindNamed(*screen, "startButton") : nullptr;
     if (!start) return figures;
     // The start button, as a finger would: press and release on it.
@@ -129,7 +157,10 @@ Figures Measure(const Game& game, const std::string& resources, const fs::path& 
         app.RunFrame();
     }
     figures.playthroughSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (auto* letters = dynamic_cast<Game01Main*>(screen)) {
+    if (auto* driving = dynamic_cast<Game08Main*>(screen)) {
+        figures.played =
+            fmt::format("question {}, {} right", driving->CurrentStep(), driving->CurrentScore());
+    } else if (auto* letters = dynamic_cast<Game01Main*>(screen)) {
         figures.played = fmt::format("word {}, {} done", letters->CurrentStep(), letters->CurrentScore());
     } else if (auto* escalators = dynamic_cast<Game03Main*>(screen)) {
         figures.played =
@@ -148,8 +179,9 @@ int main(int argc, char** argv) {
     }
     const fs::path data = fs::temp_directory_path() / "tobalo_game_play_bench";
     const Game games[] = {
-        {"GAME01", "L1", 2, WalkToAndFro},
-        {"GAME03", "L1", 3, TapTheRightWord},
+        {"GAME01", "Game01Main", "L1", 2, WalkToAndFro},
+        {"GAME02", "Game08Main", "L1", 9, JumpIntoTheWord},
+        {"GAME03", "Game03Main", "L1", 3, TapTheRightWord},
     };
     for (const Game& game : games) {
         fs::remove_all(data);

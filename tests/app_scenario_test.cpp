@@ -35,6 +35,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "media/audio_player_popup.h"
+#include "media/tobalo_player.h"
 #include "menus/book_list_menu.h"
 #include "menus/contents_list_menu.h"
 
@@ -493,8 +494,11 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     EXPECT_EQ(RequestsFor(server, "sound_l1_u2.mp4"), 1);
     // Back in unit 1, its stored song plays.
     EXPECT_EQ(Run("key back\ntap UnitListMenu0\nframes 1\nexpect ContentsListMenu1/coverImage hidden\n"
-                  "tap ContentsListMenu1\nexpect TobaloPlayer/detailText text \"sound_l1_u1.mp4\""),
+                  "tap ContentsListMenu1\nframes 2\nexpect TobaloPlayer/videoImage visible"),
               0);
+    auto* player = Find<TobaloPlayer>("TobaloPlayer");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(fs::path(player->VideoPath()).filename(), "sound_l1_u1.mp4");
 }
 
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
@@ -511,7 +515,7 @@ TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
     ASSERT_TRUE(tracks && player);
     EXPECT_EQ(player->TrackAudioClips(), tracks);
     ASSERT_TRUE(tracks->assetBundle);
-    EXPECT_TRUE(tracks->GetAudioClip("level2_u1_song"));
+    EXPECT_TRUE(tracks->GetAudioClip("U01 School Song"));
     EXPECT_EQ(Run("key back\nexpect AudioSelectPopup visible\nexpect AudioPlayerPopup hidden"), 0);
     EXPECT_FALSE(tracks->assetBundle);
 }

@@ -1,10 +1,12 @@
 // Plays a word game from outside, as a program driving a child's fingers would: it starts tobalo
 // on a developer screen with `--script -`, reads each dump, finds the answer in the game's own
-// record and taps (GAME03) or walks the character under the letter (GAME01) until the end panel.
+// record and taps (GAME03), walks the character under the letter (GAME01) or jumps the car into
+// the word (GAME02) until the end panel.
 //
-//   play_from_outside TOBALO RESOURCES WORK GAME01|GAME03 BOOK UNIT     plays to mission clear
+//   play_from_outside TOBALO RESOURCES WORK GAME01|GAME02|GAME03 BOOK UNIT     plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
+//   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,6 +35,10 @@ namespace {
 constexpr const char* kBlank = "<color #000000>_</color>";
 constexpr double kGameSecondsLimit = 400;
 constexpr float kFallSpeed = 256;  // canvas units a second: 1280 in 5 s
+// GAME02: the road runs 3 canvas units a frame; a car that jumps when its word is this far ahead
+// is at the top of its jump as the word arrives, passing every height a word floats at.
+constexpr float kRoadPerFrame = 3;
+constexpr float kJumpLead = 90;
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "play_from_outside: %s\n", why.c_str());
@@ -163,6 +169,17 @@ bool Finished(const Scene& scene) {
     return scene.Visible("overPopup");
 }
 
+// The record's word of the picture the question box shows (GAME02's and GAME03's).
+std::string WordOfQuestion(const Scene& scene, const json& record) {
+    const bool high = scene.Visible("highLevelGroup");
+    const std::string picture =
+        scene.Need(high ? "highLevelExampleImage" : "lowLevelExampleImage").value("sprite", "");
+    for (const json& step : record["data"]) {
+        if (step["image"] == picture) return step["word"];
+    }
+    Fail("no word of the record has the picture " + picture);
+}
+
 // GAME03: the sign whose word is the word of the picture (or sentence) in the question.
 bool PlayGame03(Tobalo& tobalo, const json& record) {
     tobalo.Send("tap Game03Main/startButton");
@@ -174,18 +191,40 @@ bool PlayGame03(Tobalo& tobalo, const json& record) {
             tobalo.Send("wait 0.5");
             continue;
         }
-        const bool high = scene.Visible("highLevelGroup");
-        const std::string picture =
-            scene.Need(high ? "highLevelExampleImage" : "lowLevelExampleImage").value("sprite", "");
-        std::string answer;
-        for (const json& step : record["data"]) {
-            if (step["image"] == picture) answer = step["word"];
-        }
-        if (answer.empty()) Fail("no word of the record has the picture " + picture);
-        tobalo.Send(scene.Text("exampleTextL") == answer ? "tap leftEscalatorButton"
-                                                         : "tap rightEscalatorButton");
+        tobalo.Send(scene.Text("exampleTextL") == WordOfQuestion(scene, record) ? "tap leftEscalatorButton"
+                                                                                : "tap rightEscalatorButton");
     }
     Fail("GAME03 did not end");
+}
+
+// GAME02: the car drives on until the item with the question's word is a jump ahead, then jumps.
+bool PlayGame02(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game08Main/startButton");
+    for (double seconds = 0; seconds < kGameSecondsLimit;) {
+        const json dump = tobalo.Dump();
+        const Scene scene = ScreenOf(dump, "Game08Main");
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        const std::string answer = WordOfQuestion(scene, record);
+        const float carX = scene.X("playerController");
+        std::optional<float> ahead;
+        for (int i = 0; i < 8; ++i) {
+            const Scene item = ScreenOf(scene.Need("Game08BackGroundController" + std::to_string(i)), "item");
+            const float x = item.X("item");
+            if (item.Visible("item") && item.Text("itemText") == answer && x > carX && (!ahead || x < *ahead))
+                ahead = x;
+        }
+        int frames = 30;  // the mark stands, or the word is not on the road yet
+        if (ahead && !scene.Visible("displayImage")) {
+            frames = std::min(static_cast<int>((*ahead - carX - kJumpLead) / kRoadPerFrame), 120);
+            if (frames <= 1) {
+                tobalo.Send("tap-at 960 420");  // the sky: the car jumps
+                frames = 60;
+            }
+        }
+        tobalo.Send("frames " + std::to_string(frames));
+        seconds += frames / 60.0;
+    }
+    Fail("GAME02 did not end");
 }
 
 // GAME01: the word box's blanks against the record's word give the letters wanted; the character
@@ -264,10 +303,25 @@ fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const st
 
 }  // namespace
 
+// The scene after the same few seconds of a game started with `seed`.
+std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::string& seed) {
+    std::vector<std::string> args = start;
+    args[3] = seed;
+    Tobalo tobalo(args);
+    tobalo.Send("frames 3");
+    const std::string& game = args[9];
+    tobalo.Send("tap Game" + game.substr(4) + "Main/startButton");
+    tobalo.Send("wait 4");
+    std::string dump = tobalo.Send("dump");
+    tobalo.Finish();
+    return dump;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 7) Fail("usage: TOBALO RESOURCES WORK GAME01|GAME03|empty GAME|wrong GAME BOOK UNIT");
+    if (argc < 7)
+        Fail("usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|empty GAME|wrong GAME|seed GAME BOOK UNIT");
     std::vector<std::string> a(argv + 1, argv + argc);
-    const bool special = a[3] == "empty" || a[3] == "wrong";
+    const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed";
     const std::string mode = a[3], game = special ? a[4] : a[3];
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
@@ -276,9 +330,22 @@ int main(int argc, char** argv) {
     if (mode == "empty") {
         resources = WithoutRecord(resources, work, "l" + book.substr(1) + "_u" + unit + "_wordgame.json");
     }
-    Tobalo tobalo({a[0], "--headless", "--seed", "11", "--resources", resources.string(), "--data-dir",
-                   (work / "data").string(), "--dev-game", game, "--book", book, "--unit", unit, "--script",
-                   "-"});
+    const std::vector<std::string> start = {a[0],          "--headless",
+                                            "--seed",      "11",
+                                            "--resources", resources.string(),
+                                            "--data-dir",  (work / "data").string(),
+                                            "--dev-game",  game,
+                                            "--book",      book,
+                                            "--unit",      unit,
+                                            "--script",    "-"};
+    if (mode == "seed") {
+        const std::string once = SceneAfterAWhile(start, "11"), again = SceneAfterAWhile(start, "11");
+        if (once != again) Fail("the same seed gave another scene");
+        if (SceneAfterAWhile(start, "12") == once) Fail("another seed gave the same scene");
+        std::puts("the same seed repeats the run; another seed does not");
+        return 0;
+    }
+    Tobalo tobalo(start);
     if (mode == "wrong") {
         const int code = tobalo.Finish();
         if (code != 2)
@@ -299,7 +366,9 @@ int main(int argc, char** argv) {
         return tobalo.Finish();
     }
     const json record = Record(a[1], book, unit);
-    const bool clear = game == "GAME03" ? PlayGame03(tobalo, record) : PlayGame01(tobalo, record);
+    const bool clear = game == "GAME03"   ? PlayGame03(tobalo, record)
+                       : game == "GAME02" ? PlayGame02(tobalo, record)
+                                          : PlayGame01(tobalo, record);
     if (!clear) Fail(game + " ended in game over");
     std::printf("%s: mission clear\n", game.c_str());
     return tobalo.Finish();

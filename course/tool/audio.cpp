@@ -283,6 +283,7 @@ const std::map<std::string, Recipe>& Recipes() {
         {"carEffSound_03_start_gone",
          {{{"synth", "1.2", "sawtooth", "60-260", "fade", "0", "1.2", "0.5"}},
           {"lowpass", "900", "gain", "-6"}}},
+        {"game08_jump", {{{"synth", "0.25", "sine", "300-900", "fade", "0", "0.25", "0.1"}}, {"gain", "-8"}}},
         {"bgm_game01", Music({"C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5"}, 0.25)},
         {"bgm_game02", Music({"G4", "G4", "D5", "D5", "E5", "D5", "C5", "B4"}, 0.2)},
         {"bgm_game03", Music({"E5", "D5", "C5", "D5", "E5", "E5", "E5", "G4"}, 0.3)},

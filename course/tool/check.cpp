@@ -17,6 +17,7 @@
 #include "course/tool/names.h"
 #include "course/tool/records.h"
 #include "engine/storage/zip_reader.h"
+#include "games/driving/game08_main.h"
 
 namespace course {
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ private:
               SoundConstants::HIT_ITEM, SoundConstants::SHOW_HINT, SoundConstants::GAME_START,
               SoundConstants::CAR_BREAK, SoundConstants::CAR_STANDBY, SoundConstants::CAR_GONE,
               SoundConstants::GAME_BGM_01, SoundConstants::GAME_BGM_02, SoundConstants::GAME_BGM_03,
-              SoundConstants::GAME_BGM_04, SoundConstants::GAME_BGM_06})
+              SoundConstants::GAME_BGM_04, SoundConstants::GAME_BGM_06, Game08Main::JUMP_SOUND})
             if (!clips.count(std::string(name)))
                 Problem(fmt::format("{}: no clip \"{}\"", kGameAudioPackage, name));
     }

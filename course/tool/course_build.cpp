@@ -309,8 +309,9 @@ private:
             UnitFiles u{layout_, book, unit};
             if (u.HasSong())
                 tracks.push_back(
-                    {TrackName(book.type, unit.number, "song") + ".ogg", u.Track("song", ".ogg")});
-            tracks.push_back({TrackName(book.type, unit.number, "chant") + ".ogg", u.Track("chant", ".ogg")});
+                    {TrackName(unit.number, unit.theme, "Song") + ".ogg", u.Track("song", ".ogg")});
+            tracks.push_back(
+                {TrackName(unit.number, unit.theme, "Chant") + ".ogg", u.Track("chant", ".ogg")});
         }
         return tracks;
     }
@@ -371,8 +372,8 @@ bool WriteRecords(const Course& course, const Layout& layout) {
     for (const auto& book : course.books) {
         nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
         for (const auto& unit : book.units) {
-            if (!unit.review) tracks.push_back(TrackName(book.type, unit.number, "song"));
-            tracks.push_back(TrackName(book.type, unit.number, "chant"));
+            if (!unit.review) tracks.push_back(TrackName(unit.number, unit.theme, "Song"));
+            tracks.push_back(TrackName(unit.number, unit.theme, "Chant"));
         }
         nlohmann::ordered_json list = {{"book", std::string(Name(book.type))}, {"tracks", tracks}};
         records[BookKey(book.type) + "_audio_tracks"] = list.dump(2);

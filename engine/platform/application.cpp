@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -166,6 +167,7 @@ void Application::RunFrame() {
     root_->UpdateTree();
     RoutineScheduler::Main().ResumeFrame();
     TweenManager::Main().Step(Time::DeltaTime());
+    PhysicsWorld::Main().Step(Time::DeltaTime());
     RunHooks(true);
     Http::Poll();
     Mixer::Default().Advance(Time::DeltaTime());
@@ -303,6 +305,7 @@ bool Application::FullScreen() const {
 }
 
 void Application::SetScreenNeverSleep(bool neverSleep) {
+    screenNeverSleep_ = neverSleep;
     if (neverSleep) {
         SDL_DisableScreenSaver();
     } else {

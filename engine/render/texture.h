@@ -1,4 +1,5 @@
 // RGBA pictures: built on any thread (CPU side), uploaded lazily by the renderer on the main thread.
+// A video picture is kept as YUV 4:2:0 planes instead and the renderer converts it as it draws.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ public:
     static std::shared_ptr<Texture> LoadImageFile(const std::string& path, std::string name);
 
     Texture(int width, int height, std::string name);
+    // A video picture: Y, then U and V at half size (rounded up), each row packed.
+    static std::shared_ptr<Texture> CreateYuv420(int width, int height, std::string name);
+    static size_t Yuv420Bytes(int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,8 +34,12 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // RGBA bytes, rows top first, 4 * Width() bytes per row.
+    bool IsYuv420() const { return yuv420_; }
+    // RGBA bytes, rows top first, 4 * Width() bytes per row (the planes, for a YUV picture).
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Main thread, YUV pictures: takes `planes` (Yuv420Bytes long) as the picture and hands the
+    // previous one back in it, without copying.
+    void SwapYuv420(std::vector<uint8_t>& planes);
 
     // Main thread: replaces every pixel (same size); `pitch` is the source's bytes per row.
     void UpdatePixels(const uint8_t* rgba, int pitch);
@@ -56,6 +64,7 @@ private:
     SDL_Texture* gpu_ = nullptr;
     uint64_t gpuGeneration_ = 0;
     bool gpuStale_ = true;
+    bool yuv420_ = false;
 };
 
 }  // namespace engine
