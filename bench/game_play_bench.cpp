@@ -1,9 +1,10 @@
 // The word games as they play, headless on a built course: each game opens as its developer
 // screen, a scripted child plays it (GAME01 holds a finger to walk, GAME02 taps to jump the car
-// into the word, GAME03 taps the right escalator) and the frame loop is timed frame by frame without drawing
-// (the update: input, nodes, routines, tweens, sound), with the heap allocations of each frame. Then 60 s of
-// game time are played in one go and their wall time gives game seconds per wall second (the goal is at least
-// 20). Figures only; nothing is asserted. Usage: game_play_bench COURSE_RESOURCES_DIR
+// into the word, GAME03 taps the right escalator, GAME06 turns the pairs, GAME07 traces the sentences) and
+// the frame loop is timed frame by frame without drawing (the update: input, nodes, routines, tweens, sound),
+// with the heap allocations of each frame. Then 60 s of game time are played in one go and their wall time
+// gives game seconds per wall second (the goal is at least 20). Figures only; nothing is asserted. Usage:
+// game_play_bench COURSE_RESOURCES_DIR
 #include <fmt/format.h>
 
 #include "engine/core/allocation_hook.h"
@@ -21,12 +22,18 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "games/cards/game06_card.h"
+#include "games/cards/game06_card_list.h"
+#include "games/cards/game06_main.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_item_controller.h"
 #include "games/driving/game08_main.h"
 #include "games/driving/game08_player_controller.h"
 #include "games/escalator/game03_main.h"
 #include "games/letters/game01_main.h"
+#include "games/pond/game07_fixed_pond.h"
+#include "games/pond/game07_lotus.h"
+#include "games/pond/game07_main.h"
 
 namespace {
 
@@ -88,6 +95,57 @@ void JumpIntoTheWord(engine::Node& screen) {
             pressed = true;
         }
     }
+}
+
+bool Ended(engine::Node& screen) {
+    engine::Node* over = FindNamed(screen, "overPopup");
+    return over && over->ActiveInHierarchy();
+}
+
+// Both cards of a word not found yet, whenever a pair may be turned; again from the end panel.
+void TurnAPair(engine::Node& screen) {
+    auto& game = static_cast<Game06Main&>(screen);
+    if (Ended(screen)) game.RetryGame();
+    if (!game.IsGaming()) return;
+    const auto& cards = game.CardList()->Cards();
+    for (Game06Card* first : cards) {
+        if (first->isFindPair || first->isOpen) continue;
+        for (Game06Card* second : cards) {
+            if (second != first && !second->isOpen && second->CardText() == first->CardText()) {
+                first->OnPointerClick({});
+                second->OnPointerClick({});
+                return;
+            }
+        }
+    }
+}
+
+// A finger traced over the sentence's leaves, a sixth of a second from leaf to leaf, and lifted;
+// again from the end panel.
+void TraceTheSentence(engine::Node& screen) {
+    auto& game = static_cast<Game07Main&>(screen);
+    static int frameOfTrace = -1;
+    if (Ended(screen)) game.RetryGame();
+    const auto& path = game.Pond()->MapPathList();
+    if (frameOfTrace < 0) {
+        if (game.IsCheckingCorrect() || path.empty() ||
+            FindNamed(screen, "displayCorrect")->ActiveInHierarchy()) {
+            return;
+        }
+        frameOfTrace = 0;
+        engine::Input::InjectPress(path.front()->WorldPosition());
+        return;
+    }
+    constexpr int kFramesPerHop = 10;
+    const size_t hop = static_cast<size_t>(++frameOfTrace / kFramesPerHop);
+    if (hop + 1 >= path.size()) {
+        engine::Input::InjectRelease(path.back()->WorldPosition());
+        frameOfTrace = -1;
+        return;
+    }
+    const float t = static_cast<float>(frameOfTrace % kFramesPerHop) / kFramesPerHop;
+    engine::Input::InjectMove(
+        engine::Vec2::Lerp(path[hop]->WorldPosition(), path[hop + 1]->WorldPosition(), t));
 }
 
 // The escalator of the word asked for, as soon as the question stands.
@@ -165,6 +223,10 @@ Figures Measure(const Game& game, const std::string& resources, const fs::path& 
     } else if (auto* escalators = dynamic_cast<Game03Main*>(screen)) {
         figures.played =
             fmt::format("question {}, {} right", escalators->CurrentStep(), escalators->CurrentScore());
+    } else if (auto* pairs = dynamic_cast<Game06Main*>(screen)) {
+        figures.played = fmt::format("{} of {} pairs", pairs->CountCorrect(), pairs->TotalExample());
+    } else if (auto* pond = dynamic_cast<Game07Main*>(screen)) {
+        figures.played = fmt::format("sentence {}", pond->CurrentStep() + 1);
     }
     return figures;
 }
@@ -182,6 +244,8 @@ int main(int argc, char** argv) {
         {"GAME01", "Game01Main", "L1", 2, WalkToAndFro},
         {"GAME02", "Game08Main", "L1", 9, JumpIntoTheWord},
         {"GAME03", "Game03Main", "L1", 3, TapTheRightWord},
+        {"GAME06", "Game06Main", "L1", 1, TurnAPair},
+        {"GAME07", "Game07Main", "L3", 2, TraceTheSentence},
     };
     for (const Game& game : games) {
         fs::remove_all(data);

@@ -462,7 +462,7 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
         server.Serve(video, ReadBytes(served / video));
     options.settingsFile = (server.State() / "settings.json").string();
     ASSERT_EQ(engine::ApplySettingsFile(options), "");
-    options.netRate = 600000;  // some 20 frames a song
+    options.netRate = 600000;  // some 40 to 70 frames a song
     Start();
     const fs::path stored = work / "data" / "DownloadAssets" / "sound";
     ASSERT_EQ(Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
@@ -486,9 +486,10 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1);
 
     // A tap fetches unit 2's own song and opens nothing meanwhile.
-    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden\nframes 40\n"
-                  "expect ContentsListMenu1/coverImage hidden\n"),
-              0);
+    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden"), 0);
+    for (int frame = 0; frame < 240 && !fs::exists(stored / "sound_l1_u2.mp4"); ++frame)
+        ASSERT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(Run("frames 3\nexpect TobaloPlayer hidden\nexpect ContentsListMenu1/coverImage hidden"), 0);
     EXPECT_EQ(ReadBytes(stored / "sound_l1_u2.mp4"), ReadBytes(served / "sound" / "sound_l1_u2.mp4"));
     EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
     EXPECT_EQ(RequestsFor(server, "sound_l1_u2.mp4"), 1);

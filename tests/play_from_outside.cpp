@@ -1,9 +1,11 @@
 // Plays a word game from outside, as a program driving a child's fingers would: it starts tobalo
 // on a developer screen with `--script -`, reads each dump, finds the answer in the game's own
 // record and taps (GAME03), walks the character under the letter (GAME01), jumps the car into
-// the word (GAME02) or drags across the word's letter cells (GAME04, GAME05) until the end panel.
+// the word (GAME02), drags across the word's letter cells (GAME04, GAME05), turns each word's
+// card and its picture's (GAME06) or traces each sentence across the leaves (GAME07) until the
+// end panel.
 //
-//   play_from_outside TOBALO RESOURCES WORK GAME01..GAME05 BOOK UNIT          plays to mission clear
+//   play_from_outside TOBALO RESOURCES WORK GAME01..GAME07 BOOK UNIT          plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
 //   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
@@ -368,6 +370,96 @@ bool PlayGame01(Tobalo& tobalo, const json& record) {
     Fail("GAME01 did not end");
 }
 
+std::string At(const json& node) {
+    return std::to_string(node["pos"][0].get<float>()) + " " + std::to_string(node["pos"][1].get<float>());
+}
+
+// GAME06: after the preview, each word card with the card whose picture is that word's in the
+// record; the end must wait for the last pair's word sound, which follows the mark.
+bool PlayGame06(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game06Main/startButton");
+    const json first = tobalo.Dump();
+    int cards = 0;
+    while (ScreenOf(first, "Game06Main").Get("Game06Card" + std::to_string(cards))) ++cards;
+    tobalo.Send("wait " + std::to_string(cards * 0.3 + 2.0 + 0.4));  // the preview and the turn down
+    const json dump = tobalo.Dump();
+    const Scene scene = ScreenOf(dump, "Game06Main");
+    std::vector<std::pair<std::string, std::string>> pairs;  // word card, picture card
+    for (int w = 0; w < cards; ++w) {
+        const Scene word = ScreenOf(dump, "Game06Card" + std::to_string(w));
+        if (word.Need("cardText")["color"][3].get<float>() == 0) continue;  // a picture card
+        for (int p = 0; p < cards; ++p) {
+            const Scene picture = ScreenOf(dump, "Game06Card" + std::to_string(p));
+            const json& image = picture.Need("cardImage");
+            if (image["color"][3].get<float>() == 0) continue;
+            for (const json& step : record["data"]) {
+                if (step["word"] == word.Text("cardText") && step["image"] == image.value("sprite", "")) {
+                    pairs.emplace_back("Game06Card" + std::to_string(w), "Game06Card" + std::to_string(p));
+                }
+            }
+        }
+    }
+    if (static_cast<int>(pairs.size()) * 2 != cards) Fail("the cards do not pair up by the record");
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        tobalo.Send("tap-at " + At(scene.Need(pairs[i].first)));
+        tobalo.Send("tap-at " + At(scene.Need(pairs[i].second)));
+        if (i + 1 < pairs.size()) {
+            tobalo.Send("wait 4");  // the turn, the mark and the word's sound
+            continue;
+        }
+        tobalo.Send("wait 1.75");  // the mark has gone; the word sound plays
+        if (Finished(ScreenOf(tobalo.Dump(), "Game06Main")))
+            Fail("GAME06 ended before the last word's sound");
+    }
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.5) {
+        const json end = tobalo.Dump();
+        const Scene after = ScreenOf(end, "Game06Main");
+        if (Finished(after)) return after.Visible("starsGroup");
+        tobalo.Send("wait 0.5");
+    }
+    Fail("GAME06 did not end");
+}
+
+// GAME07: the sentence of the question's picture, traced from leaf to leaf by their words.
+bool PlayGame07(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game07Main/startButton");
+    std::string traced;
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.5) {
+        const json dump = tobalo.Dump();
+        const Scene scene = ScreenOf(dump, "Game07Main");
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        std::string sentence;
+        for (const json& step : record["data"]) {
+            if (step["image"] == scene.Need("highLevelQuestionImage").value("sprite", ""))
+                sentence = step["sentence"];
+        }
+        if (sentence.empty()) Fail("no sentence of the record has the question's picture");
+        if (sentence == traced) {  // the frog is still on its way, or the sentence still sounds
+            tobalo.Send("wait 0.5");
+            continue;
+        }
+        std::string verb = "press ";
+        for (size_t start = 0; start <= sentence.size();) {
+            const size_t end = std::min(sentence.find(' ', start), sentence.size());
+            const std::string word = sentence.substr(start, end - start);
+            const json* leaf = nullptr;
+            for (int i = 0; !leaf && scene.Get("Game07Lotus" + std::to_string(i)); ++i) {
+                const Scene lotus = ScreenOf(dump, "Game07Lotus" + std::to_string(i));
+                if (lotus.Visible("lotusImage") && lotus.Text("wordText") == word) {
+                    leaf = &scene.Need("Game07Lotus" + std::to_string(i));
+                }
+            }
+            if (!leaf) Fail("no leaf carries \"" + word + "\" of \"" + sentence + "\"");
+            tobalo.Send(verb + At(*leaf));
+            verb = "move ";
+            start = end + 1;
+        }
+        tobalo.Send("release 960 1060");
+        traced = sentence;
+    }
+    Fail("GAME07 did not end");
+}
+
 // Resources with one record missing: links to everything but that file.
 fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const std::string& record) {
     const fs::path copy = work / "resources";
@@ -402,7 +494,9 @@ std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::s
 
 int main(int argc, char** argv) {
     if (argc < 7)
-        Fail("usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|empty GAME|wrong GAME|seed GAME BOOK UNIT");
+        Fail(
+            "usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|GAME06|GAME07|empty GAME|wrong GAME|seed GAME "
+            "BOOK UNIT");
     std::vector<std::string> a(argv + 1, argv + argc);
     const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed";
     const std::string mode = a[3], game = special ? a[4] : a[3];
@@ -454,6 +548,8 @@ int main(int argc, char** argv) {
     const bool clear = grid ? PlayGrid(tobalo, record, screen, "Game" + game.substr(4) + "WordBox")
                        : game == "GAME03" ? PlayGame03(tobalo, record)
                        : game == "GAME02" ? PlayGame02(tobalo, record)
+                       : game == "GAME06" ? PlayGame06(tobalo, record)
+                       : game == "GAME07" ? PlayGame07(tobalo, record)
                                           : PlayGame01(tobalo, record);
     if (!clear) Fail(game + " ended in game over");
     std::printf("%s: mission clear\n", game.c_str());
