@@ -13,6 +13,7 @@
 #include "engine/platform/options.h"
 #include "engine/storage/files.h"
 #include "games/word_game_table.h"
+#include "tools/crossword_tool_main_layout.h"
 
 namespace {
 
@@ -63,12 +64,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
     }
-    // The crossword tool is not built yet: say so rather than ignore the flag.
-    if (!options.tool.empty())
-        std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
     if (!demo) WarnWithoutCourse(options);
-    const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    if (options.tool == "crossword") scene = BuildCrosswordToolScene;
     if (options.script.empty()) {
         if (!app.Start(scene)) return 1;
         return app.QuitRequested() ? app.ExitCode() : app.Run();

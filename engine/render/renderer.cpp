@@ -186,6 +186,10 @@ void Renderer::DrawQuadCorners(Texture* texture, const Vec2 (&corners)[4], Color
 
 void Renderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices) {
+    // Grown by doubling: small quads between two draws of a growing polyline leave the size
+    // small, and a plain resize would then grow the buffer to exactly fit, every frame.
+    if (vertices.size() > vertices_.capacity())
+        vertices_.reserve(std::max(vertices.size(), 2 * vertices_.capacity()));
     vertices_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
