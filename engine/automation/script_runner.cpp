@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "engine/automation/node_facts.h"
 #include "engine/automation/node_path.h"
@@ -176,12 +177,12 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return app_.SaveScreenshot(command.path) ? std::string()
                                                      : fmt::format("cannot save {}", command.path);
         case ScriptVerb::Dump: {
-            std::string json = DumpScene(app_.Root()).dump(2) + "\n";
             if (command.path.empty()) {
-                std::fputs(json.c_str(), stdout);
+                // One line, so that a program reading the answers takes it with one read.
+                std::fputs((DumpScene(app_.Root()).dump() + "\n").c_str(), dumpOut_);
                 return {};
             }
-            return WriteFileAtomically(command.path, json);
+            return WriteFileAtomically(command.path, DumpScene(app_.Root()).dump(2) + "\n");
         }
         case ScriptVerb::Expect:
             return Expect(command);
@@ -229,7 +230,37 @@ std::string ScriptRunner::Expect(const ScriptCommand& command) {
     return {};
 }
 
+int ScriptRunner::RunInteractive(std::istream& in, std::FILE* out) {
+    Renderer& renderer = app_.GetRenderer();
+    Canvas::SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
+    dumpOut_ = out;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        ScriptParseResult parsed = ParseScript(line, "-");
+        std::string why;
+        if (!parsed.script) {
+            why = parsed.error.substr(parsed.error.find(": ") + 2);  // "-:1: " says nothing here
+        } else if (parsed.script->commands.empty()) {
+            continue;
+        } else {
+            const ScriptCommand& command = parsed.script->commands.front();
+            why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
+            if (!why.empty()) why = command.source + ": " + why;
+        }
+        std::fputs(why.empty() ? "ok\n" : ("error: " + why + "\n").c_str(), out);
+        std::fflush(out);
+        if (!why.empty()) {
+            std::fprintf(stderr, "-:%d: %s\n", lineNumber, why.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int ScriptRunner::RunFile(const std::string& path) {
+    if (path == "-") return RunInteractive(std::cin, stdout);
     ScriptParseResult parsed = LoadScript(path);
     if (!parsed.script) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());

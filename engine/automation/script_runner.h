@@ -2,6 +2,8 @@
 // the other; the first failure prints "file:line: command: why" to stderr and ends the run.
 #pragma once
 
+#include <cstdio>
+#include <iosfwd>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,11 +28,18 @@ public:
     // 0 when every command passed, 1 at the first failure.
     int Run(const Script& script);
     // Loads and runs the script file; a file that does not parse fails before anything runs.
+    // "-" reads standard input instead (RunInteractive).
     int RunFile(const std::string& path);
+    // Reads commands one line at a time as they arrive and answers each on `out` with "ok" or
+    // "error: WHY" (then returns 1); the end of input returns 0. Nothing runs between commands, so
+    // a driver that thinks for a while misses no frame. Blank and comment lines get no answer.
+    int RunInteractive(std::istream& in, std::FILE* out);
 
 private:
     // Returns why the command failed, or "" when it passed.
     std::string Execute(const ScriptCommand& command);
+    // Where `dump` without a file prints.
+    std::FILE* dumpOut_ = stdout;
     std::string Expect(const ScriptCommand& command);
     // The one node PATH names, or null with `why` set (listing the candidates).
     Node* FindOne(const std::string& path, std::string& why);

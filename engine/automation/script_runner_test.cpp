@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/logger.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -166,6 +168,38 @@ TEST_F(ScriptRunnerTest, DumpWritesTheTree) {
     EXPECT_EQ(other["children"][0]["visible"], false);
     EXPECT_EQ(other["children"][0]["active"], true);
     EXPECT_TRUE(std::filesystem::file_size(dir / "shot.png") > 0);
+}
+
+// Commands from a pipe: one answer line each, a dump on one line before its "ok", the first
+// error ends the run and nothing after it runs.
+TEST_F(ScriptRunnerTest, InteractiveAnswersEachCommand) {
+    auto answers = [this](const std::string& input, int expectedCode) {
+        std::istringstream in(input);
+        std::FILE* out = std::tmpfile();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ScriptRunner(*app).RunInteractive(in, out), expectedCode) << input;
+        errors = ::testing::internal::GetCapturedStderr();
+        std::rewind(out);
+        std::vector<std::string> lines;
+        char buffer[1 << 16];
+        while (std::fgets(buffer, sizeof buffer, out)) lines.emplace_back(buffer);
+        std::fclose(out);
+        return lines;
+    };
+    auto lines =
+        answers("dump\n# thinking\n\ntap AlertPopup/okButton\nexpect alertText text \"Tapped\"\n", 0);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "Scene");
+    EXPECT_EQ(lines[1], "ok\n");
+    EXPECT_EQ(lines[3], "ok\n");
+
+    const uint64_t before = Time::FrameCount();
+    lines = answers("frames 2\nfly away\nframes 5\n", 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ok\n", "error: fly away: unknown command\n"}));
+    EXPECT_EQ(Time::FrameCount(), before + 2);
+    lines = answers("expect alertText text \"Bye\"\n", 1);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"error: expect alertText text \"Bye\": text is \"Tapped\"\n"}));
 }
 
 TEST(ScriptRunner, ARunnerMadeBeforeStartHearsTheStartUpTraces) {

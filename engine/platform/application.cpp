@@ -10,6 +10,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -46,6 +47,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
     Time::UseVirtual(options_.headless);
+    if (options_.seed) Random::Shared().Seed(*options_.seed);
 }
 
 Application::~Application() {
@@ -165,7 +167,12 @@ void Application::RunFrame() {
     Http::Poll();
     Mixer::Default().Advance(Time::DeltaTime());
     RunHooks(false);
-    Draw();
+    if (!options_.headless || drawEveryFrame_) {
+        Draw();
+    } else {
+        Canvas::LayoutAll();
+        drawnStale_ = true;
+    }
     RoutineScheduler::Main().ResumeEndOfFrame();
     Node::FlushDestroyed();
     if (hooksRemoved_) {
@@ -231,6 +238,11 @@ void Application::Draw() {
     world_->Draw(*renderer_);
     Canvas::DrawAll(*renderer_);
     renderer_->EndFrame();
+    drawnStale_ = false;
+}
+
+void Application::DrawIfStale() {
+    if (drawnStale_) Draw();
 }
 
 void Application::Quit(int exitCode) {
@@ -263,7 +275,13 @@ void Application::RemoveHook(int id) {
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
+    DrawIfStale();
     return renderer_->SaveScreenshot(path);
+}
+
+PixelBuffer Application::Pixels() {
+    DrawIfStale();
+    return renderer_->ReadPixels();
 }
 
 void Application::SetFullScreen(bool fullScreen) {

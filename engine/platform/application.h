@@ -3,6 +3,9 @@
 //   poll input -> MainThread::Drain -> UI pointer events -> Update -> routines -> tweens ->
 //   frame hooks (physics, then services; HTTP and the null sound device are built in) -> draw
 //   (world, then canvases) -> end-of-frame routines -> deferred destroys (-> a pending restart).
+// Headless, the draw step is skipped unless pixels are asked for (SaveScreenshot, Pixels) or
+// DrawEveryFrame is on: game time then runs far faster than real time, and what is asked for is
+// drawn from the scene as it stands.
 #pragma once
 
 #include <SDL_events.h>
@@ -19,6 +22,7 @@ struct SDL_Window;
 namespace engine {
 
 class EventSystem;
+struct PixelBuffer;
 class Node;
 class Renderer;
 class WorldPass;
@@ -64,7 +68,11 @@ public:
     int AddEventHook(EventHook hook);
     void RemoveHook(int id);
 
+    // Both draw the scene first when the last frame was not drawn.
     bool SaveScreenshot(const std::string& path);
+    PixelBuffer Pixels();
+    // Headless: draw in every frame as a window does (frame-cost benchmarks); off by default.
+    void DrawEveryFrame(bool everyFrame) { drawEveryFrame_ = everyFrame; }
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const;
     // The screen stays on (video playing) or follows the system's sleep timeout.
@@ -86,6 +94,7 @@ private:
     void PollEvents();
     void RunHooks(bool physics);
     void Draw();
+    void DrawIfStale();
     void BuildScene();
     void DestroyScene();
 
@@ -102,6 +111,8 @@ private:
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     bool restartRequested_ = false;
+    bool drawEveryFrame_ = false;
+    bool drawnStale_ = true;        // the pixels do not show the scene's last frame
     bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle
     int exitCode_ = 0;
 };

@@ -14,6 +14,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -87,6 +89,44 @@ TEST_F(ApplicationTest, HeadlessSizeFeedsScreenAndSurface) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "app_frame.png";
     EXPECT_TRUE(app.SaveScreenshot(path.string()));
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+class CountedDraws : public UINode {
+public:
+    using UINode::UINode;
+    static inline int draws = 0;
+    void Draw(Renderer&, const DrawArgs&) override { ++draws; }
+};
+
+// Headless frames skip drawing; whoever asks for pixels gets the scene as it stands now.
+TEST_F(ApplicationTest, HeadlessDrawsOnlyWhenPixelsAreAskedFor) {
+    Application app(Headless(64, 36));
+    Image* image = nullptr;
+    ASSERT_TRUE(app.Start([&](Application& a) {
+        auto* canvas = a.Root().AddChild<Canvas>("canvas");
+        canvas->AddChild<CountedDraws>("counted");
+        image = canvas->AddChild<Image>("image");
+        image->SetAnchors({0, 0}, {1, 1});
+        image->SetSizeDelta({0, 0});
+        image->color = Color{1, 0, 0, 1};
+    }));
+    CountedDraws::draws = 0;
+    for (int i = 0; i < 30; ++i) app.RunFrame();
+    EXPECT_EQ(CountedDraws::draws, 0);
+    EXPECT_EQ(app.Pixels().At(32, 18), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(app.Pixels().At(32, 18), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(CountedDraws::draws, 1);  // the second read found the pixels current
+
+    image->color = Color{0, 0, 1, 1};
+    app.RunFrame();
+    const auto path = std::filesystem::path(::testing::TempDir()) / "app_current.png";
+    EXPECT_TRUE(app.SaveScreenshot(path.string()));
+    EXPECT_EQ(app.GetRenderer().ReadPixels().At(32, 18), (Color{0, 0, 1, 1}));
+
+    app.DrawEveryFrame(true);
+    app.RunFrame();
+    app.RunFrame();
+    EXPECT_EQ(CountedDraws::draws, 4);
 }
 
 TEST_F(ApplicationTest, RestartBuildsAFreshTreeAtTheEndOfTheFrame) {

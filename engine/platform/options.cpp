@@ -10,13 +10,13 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]\n"
-    "              [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE]\n"
-    "              [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]\n"
+    "              [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]\n"
+    "              [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]\n"
     "              [--android-permission granted|allow|deny|never]\n";
 
 constexpr std::string_view kValueFlags[] = {
-    "--size",   "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
-    "--script", "--dev-game", "--book",      "--unit",     "--tool",       "--android-permission"};
+    "--size", "--data-dir", "--resources", "--settings", "--server-url", "--server-key",        "--script",
+    "--seed", "--dev-game", "--book",      "--unit",     "--tool",       "--android-permission"};
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxUnit = 10;
@@ -60,6 +60,12 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
         options.serverKey = value;
     } else if (flag == "--script") {
         options.script = value;
+    } else if (flag == "--seed") {
+        uint64_t seed = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (error != std::errc() || end != value.data() + value.size())
+            return bad("a whole number 0 or more");
+        options.seed = seed;
     } else if (flag == "--dev-game") {
         // The app knows its games and checks the name.
         options.devGame = value;

@@ -1,10 +1,11 @@
 // The command line:
 //   tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]
-//          [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE]
-//          [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]
+//          [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]
+//          [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]
 //          [--android-permission granted|allow|deny|never]
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,9 +24,10 @@ struct Options {
     std::string serverKey;  // hex of the pinned public key (SubjectPublicKeyInfo DER)
     bool offline = false;
     bool verbose = false;
-    std::string script;
-    std::string devGame;  // a developer screen's name, checked by the app
-    std::string devBook;  // L1..L4
+    std::string script;            // a file, or "-": commands from standard input as they arrive
+    std::optional<uint64_t> seed;  // seeds every random source of the app
+    std::string devGame;           // a developer screen's name, checked by the app
+    std::string devBook;           // L1..L4
     int devUnit = 0;
     std::string tool;               // crossword
     std::string androidPermission;  // granted, allow, deny or never; empty: not acting as Android

@@ -31,6 +31,8 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
                                   "--verbose",
                                   "--script",
                                   "a.txt",
+                                  "--seed",
+                                  "18446744073709551615",
                                   "--dev-game",
                                   "GAME07",
                                   "--book",
@@ -50,6 +52,7 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_EQ(o.serverUrl, "https://127.0.0.1:8443/00_eltapp/Quillory");
     EXPECT_EQ(o.serverKey, "30820122AB");
     EXPECT_EQ(o.script, "a.txt");
+    EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_EQ(o.devGame, "GAME07");
     EXPECT_EQ(o.devBook, "L3");
     EXPECT_EQ(o.devUnit, 10);
@@ -59,6 +62,8 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     ASSERT_TRUE(none.options);
     EXPECT_FALSE(none.options->headless);
     EXPECT_EQ(none.options->width, 0);
+    EXPECT_FALSE(none.options->seed);
+    EXPECT_EQ(Parse({"--script", "-"}).options->script, "-");  // standard input
     EXPECT_TRUE(Parse({"--tool", "crossword"}).options);
     EXPECT_TRUE(Parse({"--dev-game", "MOLE", "--book", "L1", "--unit", "1"}).options);
     EXPECT_TRUE(Parse({"--help"}).help);
@@ -87,6 +92,8 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--dev-game", "GAME01", "--book", "L1"}, "--dev-game needs --book and --unit"},
         {{"--book", "L1", "--unit", "2"}, "--book and --unit go with --dev-game"},
         {{"--tool", "paint"}, "bad value for --tool"},
+        {{"--seed", "-3"}, "bad value for --seed"},
+        {{"--seed", "12x"}, "bad value for --seed"},
         {{"--android-permission", "maybe"}, "bad value for --android-permission"},
     };
     for (const Case& c : cases) {

@@ -127,4 +127,10 @@ void Canvas::DrawAll(Renderer& renderer) {
     for (Canvas* canvas : All()) canvas->DrawTree(renderer);
 }
 
+void Canvas::LayoutAll() {
+    for (Canvas* canvas : All()) {
+        if (canvas->ActiveInHierarchy()) canvas->UpdateLayout();
+    }
+}
+
 }  // namespace engine

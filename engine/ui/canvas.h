@@ -37,6 +37,9 @@ public:
     static const std::vector<Canvas*>& All();
     // Draws every active canvas, taking the screen size from the renderer.
     static void DrawAll(Renderer& renderer);
+    // Lays out every active canvas as DrawAll would (a frame that is not drawn keeps the places
+    // that taps and dumps read as a drawn one would leave them).
+    static void LayoutAll();
 
 private:
     void FitToScreen();
