@@ -97,6 +97,8 @@ protected:
     void Awake() override;
     // The back key.
     void Update() override;
+    // The back key is input, which wakes the loop itself.
+    bool UpdateNeedsFrames() const override { return false; }
     void OnDestroy() override;
 
 private:

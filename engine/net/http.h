@@ -57,6 +57,8 @@ public:
     static std::unique_ptr<HttpRequest> Get(std::string url, std::unique_ptr<CertificateHandler> handler);
     // Brings every live request up to date; the frame loop calls it once a frame.
     static void Poll();
+    // Whether a live request is still under way (its progress is published frame by frame).
+    static bool Busy();
 };
 
 }  // namespace engine

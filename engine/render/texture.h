@@ -1,4 +1,6 @@
 // RGBA pictures: built on any thread (CPU side), uploaded lazily by the renderer on the main thread.
+// Under a window's renderer a picture lives in its GPU texture alone once uploaded: the decoded
+// copy is let go (offscreen renderers keep it, as their textures are surfaces of the same memory).
 #pragma once
 
 #include <cstdint>
@@ -30,8 +32,10 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // RGBA bytes, rows top first, 4 * Width() bytes per row.
+    // RGBA bytes, rows top first, 4 * Width() bytes per row; empty once let go after upload.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Changes whenever the pixels do; unique among all textures of the process.
+    uint64_t Revision() const { return revision_; }
 
     // Main thread: replaces every pixel (same size); `pitch` is the source's bytes per row.
     void UpdatePixels(const uint8_t* rgba, int pitch);
@@ -43,7 +47,7 @@ private:
     friend class Renderer;
     // The renderer's life bounds every GPU texture: textures of an ended renderer are gone
     // with it, and textures dropped on another thread are freed on the render thread.
-    static void AttachRenderer();
+    static void AttachRenderer(bool keepPixels);
     static void ReleaseDropped();
     static void DetachRenderer();
 
@@ -55,6 +59,7 @@ private:
     std::vector<uint8_t> pixels_;
     SDL_Texture* gpu_ = nullptr;
     uint64_t gpuGeneration_ = 0;
+    uint64_t revision_;
     bool gpuStale_ = true;
 };
 
