@@ -309,7 +309,7 @@ TEST_F(DownloadTest, AFailureReachesTheUserThroughTheNavigatorsAlertWhichTheBack
 
 TEST_F(DownloadTest, AConnectionCutInTheBodyFailsItsStepAndWritesNothing) {
     SetContentsDataKey();
-    CutConnectionServer liar(*server);
+    LyingServer liar(*server, LyingServer::CutBody());
     assetManager.serverUrl = liar.Url();
     Download(BookType::L2);
     ASSERT_EQ(alerts.size(), 1u);

@@ -142,10 +142,16 @@ void TobaloManager::OpenContents(ContentsListMenu* entry) {
 void TobaloManager::CheckContentsListMenu(ContentsListMenu* entry) {
     ContentsListMenuType type = entry->GetMenuType();
     if (!IsVideo(type)) {
+        entry->SetVideoFileName({});
         entry->SetCoverImage(false);
         return;
     }
-    entry->SetCoverImage(!assetManager->IsExistMovieFile(ToLower(Name(type)), GetPlayFileName(entry)));
+    // The entry now shows this unit's video: it shows that video's own state, whatever a download
+    // started from it for another unit is doing.
+    std::string fileName = GetPlayFileName(entry);
+    entry->SetIsDownloading(assetManager->IsDownloadingMovieFile(fileName));
+    entry->SetCoverImage(!assetManager->IsExistMovieFile(ToLower(Name(type)), fileName));
+    entry->SetVideoFileName(std::move(fileName));
 }
 
 std::string TobaloManager::GetPlayFileName(ContentsListMenu* entry) const {
@@ -197,6 +203,7 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
     if (!game) return false;
     game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                 currentBookType});
+    if (!game->IsRecordReadable()) return false;
     TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
     game->Initialize();
     return true;

@@ -43,6 +43,7 @@ protected:
         // As the controller finds and taps it: a song entry under its cover, now downloading.
         entry = ContentsListMenuLayout::Build(canvas.get(), 1);
         entry->Initialize(ContentsListMenuType::SOUND);
+        entry->SetVideoFileName(std::string(kFileName));
         entry->SetCoverImage(true);
         entry->SetIsDownloading(true);
     }
@@ -86,6 +87,15 @@ void PrintTo(const MovieFailure& failure, std::ostream* out) {
     *out << failure.name;
 }
 
+// Points the asset manager at a server that gives `answer` instead of the video.
+std::function<std::shared_ptr<void>(TobaloAssetManager&)> LyingAnswer(std::string answer) {
+    return [answer](TobaloAssetManager& manager) {
+        auto liar = std::make_shared<LyingServer>(*MovieDownloadTest::server, answer);
+        manager.serverUrl = liar->Url();
+        return std::shared_ptr<void>(liar);
+    };
+}
+
 class MovieDownloadFailureTest : public MovieDownloadTest,
                                  public ::testing::WithParamInterface<MovieFailure> {};
 
@@ -121,13 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        fs::remove_all(MovieDownloadTest::server->Served() / "sound");
                                        return std::shared_ptr<void>();
                                    }},
-                      MovieFailure{"ConnectionCutInTheBody",
-                                   [](TobaloAssetManager& manager) {
-                                       auto liar =
-                                           std::make_shared<CutConnectionServer>(*MovieDownloadTest::server);
-                                       manager.serverUrl = liar->Url();
-                                       return std::shared_ptr<void>(liar);
-                                   }}),
+                      MovieFailure{"ConnectionCutInTheBody", LyingAnswer(LyingServer::CutBody())},
+                      MovieFailure{"RedirectedElsewhere", LyingAnswer(LyingServer::Redirect())}),
     [](const ::testing::TestParamInfo<MovieFailure>& info) { return info.param.name; });
 
 }  // namespace

@@ -56,11 +56,23 @@ protected:
 };
 
 // A server that lies: it presents the content server's own certificate (so the pinned key
-// matches), promises a long body and cuts the connection after a little of it. Serves one
-// connection within 10 s, then stops by itself.
-class CutConnectionServer {
+// matches), sends `answer` (status line, headers and what body it likes) and cuts the connection.
+// Serves one connection within 10 s, then stops by itself.
+class LyingServer {
 public:
-    explicit CutConnectionServer(const ContentServer& server) {
+    // A promise of a long body, broken after a little of it.
+    static std::string CutBody() {
+        const Bytes part = Noise(20000, 9);
+        return "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(part.begin(), part.end());
+    }
+    // A whole answer that is not the file: a redirect with a little page of its own.
+    static std::string Redirect() {
+        return "HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:1/elsewhere.mp4\r\nContent-Length: "
+               "9\r\n\r\n"
+               "moved on!";
+    }
+
+    LyingServer(const ContentServer& server, std::string answer) : answer_(std::move(answer)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -73,7 +85,7 @@ public:
         thread_ = std::thread([this, certificate = server.CertificateFile().string(),
                                key = server.KeyFile().string()] { ServeOne(certificate, key); });
     }
-    ~CutConnectionServer() {
+    ~LyingServer() {
         shutdown(listener_, SHUT_RDWR);
         thread_.join();
         close(listener_);
@@ -94,16 +106,14 @@ private:
         if (SSL_accept(ssl) == 1) {
             char request[4096];
             SSL_read(ssl, request, sizeof request);
-            const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
-            SSL_write(ssl, head.data(), static_cast<int>(head.size()));
-            const Bytes part = Noise(20000, 9);
-            SSL_write(ssl, part.data(), static_cast<int>(part.size()));
+            SSL_write(ssl, answer_.data(), static_cast<int>(answer_.size()));
         }
         SSL_free(ssl);  // no close_notify: the connection is cut
         SSL_CTX_free(context);
         close(client);
     }
 
+    std::string answer_;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;

@@ -3,6 +3,5 @@
 #include "engine/net/certificate.h"
 
 bool CustomCertificateHandler::ValidateCertificate(std::span<const uint8_t> certificateData) {
-    auto key = engine::Certificate::PublicKeyHex(certificateData);
-    return key && !PUBLIC_KEY.empty() && *key == PUBLIC_KEY;
+    return engine::Certificate::HasPublicKey(certificateData, PUBLIC_KEY);
 }

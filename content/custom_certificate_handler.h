@@ -9,8 +9,9 @@
 
 class CustomCertificateHandler : public engine::CertificateHandler {
 public:
-    // Upper-case hex of the DER RSA public key (modulus and exponent); set from the settings
-    // before any request. Empty trusts nothing.
+    // Hex of the DER RSA public key (modulus and exponent), upper case as delivered, though the
+    // key's bytes are what is compared; set from the settings before any request. Empty trusts
+    // nothing.
     static inline std::string PUBLIC_KEY;
 
     bool ValidateCertificate(std::span<const uint8_t> certificateData) override;

@@ -5,6 +5,7 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ TEST(CustomCertificateHandlerTest, AcceptsOnlyThePinnedKey) {
     std::vector<uint8_t> garbage(server.der.begin(), server.der.begin() + 40);
     EXPECT_FALSE(handler.ValidateCertificate(garbage));
     EXPECT_FALSE(handler.ValidateCertificate({}));
+
+    // The key's bytes decide, not how its hex is spelled.
+    std::string lower = server.pkcs1Hex;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    CustomCertificateHandler::PUBLIC_KEY = lower;
+    EXPECT_TRUE(handler.ValidateCertificate(server.der)) << "a lower-case key is the same key";
+    CustomCertificateHandler::PUBLIC_KEY = server.pkcs1Hex.substr(0, 538);
+    EXPECT_FALSE(handler.ValidateCertificate(server.der)) << "a key one byte short";
+    CustomCertificateHandler::PUBLIC_KEY = server.pkcs1Hex + "0";
+    EXPECT_FALSE(handler.ValidateCertificate(server.der)) << "an odd number of digits";
 
     CustomCertificateHandler::PUBLIC_KEY.clear();
     EXPECT_FALSE(handler.ValidateCertificate(server.der)) << "no pinned key trusts nothing";

@@ -2,6 +2,8 @@
 // packages that fill the book libraries, and a unit's video fetched on demand.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,11 @@ public:
     void LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name);
     void LoadAudioAssetBundleFromFile(EbookAudioClips* clips, std::string_view name);
 
+    // Fetches the video `fileName` for `entry`; its progress and result show on the entry only
+    // while the entry still shows that video.
     engine::Routine CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName);
+    // Whether the video of that name is being fetched, whichever entry asked for it.
+    bool IsDownloadingMovieFile(std::string_view fileName) const;
 
     // A book's archives and the content data archive, each unpacked below the save directory and
     // marked in the key-value store; each gives success or the failure's text.
@@ -62,5 +68,9 @@ private:
                                                         std::string folder, std::string key);
     // Keeps the failure's text in `error` and gives it as the result.
     engine::Failure Fail(std::string errorText);
-    void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText);
+    void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& fileName,
+                                   const std::string& errorText);
+
+    // The videos being fetched, by file name.
+    std::set<std::string, std::less<>> downloadingMovieFiles;
 };

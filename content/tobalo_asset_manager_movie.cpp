@@ -17,20 +17,47 @@
 using engine::Files;
 using engine::Logger;
 
+namespace {
+
+// Marks a video as being fetched for as long as its routine lives, however it ends.
+class MovieDownloadMark {
+public:
+    MovieDownloadMark(std::set<std::string, std::less<>>& files, std::string name)
+        : files_(files), name_(name) {
+        files_.insert(std::move(name));
+    }
+    ~MovieDownloadMark() { files_.erase(name_); }
+    MovieDownloadMark(const MovieDownloadMark&) = delete;
+    MovieDownloadMark& operator=(const MovieDownloadMark&) = delete;
+
+private:
+    std::set<std::string, std::less<>>& files_;
+    std::string name_;
+};
+
+}  // namespace
+
+bool TobaloAssetManager::IsDownloadingMovieFile(std::string_view fileName) const {
+    return downloadingMovieFiles.find(fileName) != downloadingMovieFiles.end();
+}
+
 engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName) {
+    MovieDownloadMark mark(downloadingMovieFiles, fileName);
+    // The entry may meanwhile show another unit's video: then this download leaves it alone.
+    auto showsIt = [entry, &fileName] { return entry->GetVideoFileName() == fileName; };
     std::string kind = ToLower(Name(entry->GetMenuType()));
     std::string url = fmt::format("{}/{}/{}.mp4", serverUrl, kind, fileName);
     auto request = engine::Http::Get(url, std::make_unique<CustomCertificateHandler>());
     Logger::Log("CoDownloadMovieFile >>> www.url : " + url);
     while (!request->IsDone()) {
-        entry->FillCoverImage(request->DownloadProgress());
+        if (showsIt()) entry->FillCoverImage(request->DownloadProgress());
         co_await engine::NextFrame();
     }
     if (!request->Succeeded()) {
-        OnDownloadMovieFileFailed(entry, request->Error());
+        OnDownloadMovieFileFailed(entry, fileName, request->Error());
         co_return;
     }
-    entry->FillCoverImage(request->DownloadProgress());
+    if (showsIt()) entry->FillCoverImage(request->DownloadProgress());
 
     // A video is large: it is written off the frame loop, whole or not at all.
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
@@ -50,17 +77,20 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
     co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
     writing.get();
     if (!writeError.empty()) {
-        OnDownloadMovieFileFailed(entry, writeError);
+        OnDownloadMovieFileFailed(entry, fileName, writeError);
         co_return;
     }
     co_await engine::NextFrame();
+    if (!showsIt()) co_return;
     entry->SetCoverImage(false);
     entry->SetIsDownloading(false);
 }
 
-void TobaloAssetManager::OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& errorText) {
+void TobaloAssetManager::OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& fileName,
+                                                   const std::string& errorText) {
     Logger::Error(errorText);
     ON_SHOW_ALERT("An error occurred while downloading.", errorText);
+    if (entry->GetVideoFileName() != fileName) return;
     entry->SetIsDownloading(false);
     entry->SetCoverImage(true);
 }

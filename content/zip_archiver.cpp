@@ -9,7 +9,7 @@
 #include "engine/core/logger.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/files.h"
-#include "engine/storage/zip_reader.h"
+#include "engine/storage/zip_stream_reader.h"
 
 using engine::Files;
 
@@ -22,23 +22,21 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// Writes one entry whole under `target`, or leaves the old file (or none) on any failure.
-std::string CopyEntry(engine::ZipReader& reader, size_t index, const std::string& target,
-                      std::span<uint8_t> buffer, const std::stop_token& stop) {
-    std::string error;
-    auto entry = reader.OpenEntry(index, &error);
-    if (!entry) return error;
+// Writes the reader's current entry whole under `target`, or leaves the old file (or none) on
+// any failure; the error names the entry.
+std::string CopyEntry(engine::ZipStreamReader& reader, const engine::ZipEntry& entry,
+                      const std::string& target, std::span<uint8_t> buffer, const std::stop_token& stop) {
     engine::AtomicFile file(target);
-    if (!file.IsOpen()) return file.Error();
     for (;;) {
-        if (stop.stop_requested()) return "unpacking stopped";
-        int64_t read = entry->Read(buffer);
-        if (read < 0) return entry->Error();
+        if (!file.IsOpen()) return entry.name + ": " + file.Error();
+        if (stop.stop_requested()) return entry.name + ": unpacking stopped";
+        int64_t read = reader.Read(buffer);
+        if (read < 0) return reader.Error();
         if (read == 0) break;
-        if (!file.Write(buffer.first(static_cast<size_t>(read)))) return file.Error();
+        file.Write(buffer.first(static_cast<size_t>(read)));
     }
     // Archives are fetched again when lost, so no sync to the disk is needed.
-    if (!file.Commit(false)) return file.Error();
+    if (!file.Commit(false)) return entry.name + ": " + file.Error();
     return {};
 }
 
@@ -46,29 +44,29 @@ std::string CopyEntry(engine::ZipReader& reader, size_t index, const std::string
 
 std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::string& outputPath,
                                const std::string& password, std::stop_token stop) {
-    std::string error;
-    auto reader = engine::ZipReader::Open(zipStream, &error);
-    if (!reader) return error;
-    if (!password.empty()) reader->SetPassword(password);
+    // Entries stream from their local headers: those before a cut or damage are written, and a
+    // name that comes again replaces what the earlier entry wrote.
+    engine::ZipStreamReader reader(zipStream);
+    if (!password.empty()) reader.SetPassword(password);
     std::array<uint8_t, kCopyBufferSize> buffer{};
-    const auto& entries = reader->Entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        std::string_view name = entries[i].name;
-        if (entries[i].isFolder) name.remove_suffix(1);
+    while (auto entry = reader.NextEntry()) {
+        std::string_view name = entry->name;
+        if (entry->isFolder) name.remove_suffix(1);
         // Names come from the server: none may reach outside the output folder.
         auto target = Files::JoinInside(outputPath, name);
         if (!target) {
             engine::Logger::Error("CoUnZipFromStream >>> skipping entry outside the output folder: " +
-                                  entries[i].name);
+                                  entry->name);
             continue;
         }
-        const std::string folder = entries[i].isFolder ? *target : FolderOf(*target);
-        if (!folder.empty() && !Files::MakeFolders(folder, &error)) return entries[i].name + ": " + error;
-        if (entries[i].isFolder) continue;
-        error = CopyEntry(*reader, i, *target, buffer, stop);
-        if (!error.empty()) return entries[i].name + ": " + error;
+        std::string error;
+        const std::string folder = entry->isFolder ? *target : FolderOf(*target);
+        if (!folder.empty() && !Files::MakeFolders(folder, &error)) return entry->name + ": " + error;
+        if (entry->isFolder) continue;
+        error = CopyEntry(reader, *entry, *target, buffer, stop);
+        if (!error.empty()) return error;
     }
-    return {};
+    return reader.Error();
 }
 
 engine::RoutineOf<engine::Result<>> ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream,

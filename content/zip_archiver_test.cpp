@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/content_test_support.h"
 
 namespace {
@@ -89,12 +91,43 @@ TEST_F(ZipArchiverTest, DamagedArchivesEndWithAnErrorAndLeaveNoPartialFile) {
     // temp files.
     EXPECT_THAT(FilesBelow(out), ElementsAre("first"));
 
-    for (const Bytes& garbage : {Text("this is no zip archive"), Bytes(good.begin(), good.begin() + 200),
-                                 Bytes(good.begin() + 10, good.end()), Bytes{}}) {
+    for (const Bytes& garbage :
+         {Text("this is no zip archive"), Bytes(good.begin() + 10, good.end()), Bytes{}}) {
         fs::remove_all(out);
         EXPECT_NE(Unpack(garbage, out), "");
         EXPECT_THAT(FilesBelow(out), IsEmpty());
     }
+}
+
+// Entries stream in archive order: a cut keeps what came before it, a name that comes again
+// replaces the earlier entry's file.
+TEST_F(ZipArchiverTest, ACutArchiveKeepsTheEntriesBeforeTheCutAndALaterNameWins) {
+    const fs::path out = root / "out";
+    const Bytes whole =
+        Zip({{"first", Text("first entry")}, {"second", Noise(100000, 1)}, {"third", Text("3")}});
+    EXPECT_THAT(Unpack(Bytes(whole.begin(), whole.begin() + 50000), out), HasSubstr("second"));
+    EXPECT_THAT(FilesBelow(out), ElementsAre("first"));
+    EXPECT_EQ(ReadText(out / "first"), "first entry");
+
+    // The same name twice: rename the second entry in its local header and in the directory.
+    Bytes twice = Zip({{"a.txt", Text("older")}, {"b.txt", Text("newer")}});
+    const std::string from = "b.txt", to = "a.txt";
+    for (auto at = std::search(twice.begin(), twice.end(), from.begin(), from.end()); at != twice.end();
+         at = std::search(at, twice.end(), from.begin(), from.end()))
+        at = std::copy(to.begin(), to.end(), at);
+    fs::remove_all(out);
+    EXPECT_EQ(Unpack(twice, out), "");
+    EXPECT_THAT(FilesBelow(out), ElementsAre("a.txt"));
+    EXPECT_EQ(ReadText(out / "a.txt"), "newer");
+}
+
+TEST_F(ZipArchiverTest, NamesNearTheFileSystemsLimitUnpack) {
+    const fs::path out = root / "out";
+    const std::string longest(255, 'n'), folder(200, 'f');
+    const std::string nested = folder + "/" + std::string(250, 'm');
+    EXPECT_EQ(Unpack(Zip({{longest, Text("long")}, {nested, Text("nested")}}), out), "");
+    EXPECT_EQ(ReadText(out / longest), "long");
+    EXPECT_EQ(ReadText(out / nested), "nested");
 }
 
 TEST_F(ZipArchiverTest, AFileInTheWayOfAFolderEndsTheUnpacking) {

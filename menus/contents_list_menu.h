@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/model/enums.h"
 #include "content/video_download_entry.h"
@@ -25,6 +26,9 @@ public:
     bool GetIsOnCover() const { return isOnCover; }
     bool IsDownloading() const { return isDownloading; }
     void SetIsDownloading(bool downloading) override { isDownloading = downloading; }
+    // Empty for kinds that are no video; the controller sets it with the entry's cover.
+    const std::string& GetVideoFileName() const override { return videoFileName; }
+    void SetVideoFileName(std::string fileName) { videoFileName = std::move(fileName); }
     void SetBgImage(std::shared_ptr<engine::Texture> picture);
     void SetBgImageColor(engine::Color color);
     void SetScale(engine::Vec2 scale) { localScale = scale; }
@@ -47,4 +51,5 @@ private:
     ContentsListMenuType menuType = ContentsListMenuType::NONE;
     bool isOnCover = false;
     bool isDownloading = false;
+    std::string videoFileName;
 };

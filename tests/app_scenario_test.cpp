@@ -9,8 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/shell/alert_popup.h"
@@ -355,6 +358,145 @@ TEST_F(AppScenarioTest, StartUpChoosesTheScalingAndCameraSizeByTheScreensShape) 
     }
 }
 
+// What a script reads before the first frame is what that frame draws, and stays so: tiles that a
+// layout group places are where they will be drawn from the first command on.
+TEST_F(AppScenarioTest, TheSceneIsLaidOutBeforeTheFirstFrameAtAWideScreen) {
+    options.width = 2560;
+    options.height = 1080;
+    Start();
+    auto tilePlaces = [this] {
+        std::vector<engine::Vec2> places;
+        for (int i = 0; i < 4; ++i)
+            places.push_back(
+                Find<engine::UINode>("BookListMenu" + std::to_string(i))->RectInWorld().Center());
+        return places;
+    };
+    const auto beforeAnyFrame = tilePlaces();
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(tilePlaces(), beforeAnyFrame) << "the first drawn frame moved the tiles";
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(tilePlaces(), beforeAnyFrame);
+}
+
+// The scripts of the road, each starting with a tap at frame 0, at every screen shape.
+struct RoadRun {
+    const char* script;
+    int width, height;
+};
+
+void PrintTo(const RoadRun& run, std::ostream* out) {
+    *out << run.script << " at " << run.width << "x" << run.height;
+}
+
+class AppRoadTest : public AppScenarioTest, public ::testing::WithParamInterface<RoadRun> {};
+
+TEST_P(AppRoadTest, ScriptPassesFromFrameZero) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    Start();
+    EXPECT_EQ(RunScript(std::string(GetParam().script) + ".txt"), 0);
+}
+
+std::vector<RoadRun> RoadRuns() {
+    std::vector<RoadRun> runs;
+    for (const char* script : {"book_road", "home", "review_unit", "unit_pages", "open_contents"}) {
+        for (auto [width, height] : {std::pair{2560, 1080}, {1920, 1080}, {2048, 1536}, {1024, 768}})
+            runs.push_back({script, width, height});
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenSize, AppRoadTest, ::testing::ValuesIn(RoadRuns()),
+                         [](const ::testing::TestParamInfo<RoadRun>& info) {
+                             return std::string(info.param.script) + "_" + std::to_string(info.param.width) +
+                                    "x" + std::to_string(info.param.height);
+                         });
+
+// How many requests the server got for a file.
+long RequestsFor(const engine::LocalContentServer& server, std::string_view file) {
+    const auto requests = server.Requests();
+    return std::count_if(requests.begin(), requests.end(),
+                         [file](const std::string& line) { return line.find(file) != std::string::npos; });
+}
+
+// On a slow link (--net-rate) a download spans many frames: the cover shrinks frame by frame,
+// and a second tap while it runs starts nothing and opens nothing.
+TEST_F(AppScenarioTest, OnASlowLinkTheCoverShrinksStepByStepAndASecondTapStartsNothing) {
+    engine::LocalContentServer server("tobalo_app_scenario");
+    ASSERT_TRUE(server.Ready());
+    const fs::path video = kFixture / "server" / "sound" / "sound_l1_u1.mp4";
+    server.Serve("sound/sound_l1_u1.mp4", ReadBytes(video));
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    options.netRate = 600000;  // 10000 bytes a frame: some 20 frames for the song
+    Start();
+    ASSERT_EQ(
+        Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\ntap ContentsListMenu1"), 0);
+    auto* song = Find<ContentsListMenu>("ContentsListMenu1");
+    ASSERT_TRUE(song);
+    std::vector<float> fills;
+    while (song->GetIsOnCover() && fills.size() < 200) {
+        fills.push_back(song->CoverImage()->fillAmount);
+        ASSERT_EQ(Run(fills.size() == 5 ? "tap ContentsListMenu1\nexpect TobaloPlayer hidden" : "frames 1"),
+                  0);
+    }
+    EXPECT_GE(fills.size(), 15u);
+    EXPECT_GT(fills.front(), 0.8f);
+    EXPECT_LT(fills.back(), 0.2f);
+    EXPECT_TRUE(std::is_sorted(fills.rbegin(), fills.rend())) << "the cover only ever shrinks";
+    EXPECT_GE(std::set<float>(fills.begin(), fills.end()).size(), 10u) << "it shrinks in steps, not at once";
+    EXPECT_FALSE(song->IsDownloading());
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
+    EXPECT_EQ(ReadBytes(work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4"), ReadBytes(video));
+}
+
+// A download belongs to its video: leaving unit 1 while its song downloads and opening unit 2 (whose
+// entries are the same objects) shows unit 2's song as it is stored, whole under its cover; unit 1's
+// file landing leaves it so, and a tap on it fetches unit 2's own song.
+TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntryAlone) {
+    engine::LocalContentServer server("tobalo_app_scenario");
+    ASSERT_TRUE(server.Ready());
+    const fs::path served = kFixture / "server";
+    for (const char* video : {"sound/sound_l1_u1.mp4", "sound/sound_l1_u2.mp4"})
+        server.Serve(video, ReadBytes(served / video));
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    options.netRate = 600000;  // some 20 frames a song
+    Start();
+    const fs::path stored = work / "data" / "DownloadAssets" / "sound";
+    ASSERT_EQ(Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
+                  "tap ContentsListMenu1\nframes 3\n"
+                  "key back\ntap UnitListMenu1\nframes 1"),
+              0);
+    auto* song = Find<ContentsListMenu>("ContentsListMenu1");
+    ASSERT_TRUE(song);
+    ASSERT_FALSE(fs::exists(stored / "sound_l1_u1.mp4")) << "unit 1's song must still be on its way";
+    EXPECT_EQ(Run("expect TobaloNavigator/unitText text \"Unit 2\""), 0);
+    EXPECT_TRUE(song->GetIsOnCover());
+    EXPECT_FALSE(song->IsDownloading());
+    for (int frame = 0; frame < 60 && !fs::exists(stored / "sound_l1_u1.mp4"); ++frame) {
+        EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1) << "frame " << frame << " shows unit 1's progress";
+        ASSERT_EQ(Run("frames 1"), 0);
+    }
+    ASSERT_EQ(Run("frames 3"), 0);
+    ASSERT_TRUE(fs::exists(stored / "sound_l1_u1.mp4"));
+    EXPECT_TRUE(song->GetIsOnCover()) << "unit 2's song is not stored";
+    EXPECT_TRUE(song->CoverImage()->ActiveSelf());
+    EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1);
+
+    // A tap fetches unit 2's own song and opens nothing meanwhile.
+    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden\nframes 40\n"
+                  "expect ContentsListMenu1/coverImage hidden\n"),
+              0);
+    EXPECT_EQ(ReadBytes(stored / "sound_l1_u2.mp4"), ReadBytes(served / "sound" / "sound_l1_u2.mp4"));
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
+    EXPECT_EQ(RequestsFor(server, "sound_l1_u2.mp4"), 1);
+    // Back in unit 1, its stored song plays.
+    EXPECT_EQ(Run("key back\ntap UnitListMenu0\nframes 1\nexpect ContentsListMenu1/coverImage hidden\n"
+                  "tap ContentsListMenu1\nexpect TobaloPlayer/detailText text \"sound_l1_u1.mp4\""),
+              0);
+}
+
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
     Start();
     EXPECT_EQ(RunScript("open_contents.txt"), 0);
@@ -456,6 +598,32 @@ TEST_F(AppScenarioTest, AFailedBookDownloadTellsTheUserAndOkQuits) {
                   "tap AlertPopup/okButton\n"),
               0);
     EXPECT_TRUE(app->QuitRequested());
+}
+
+// A word game record that is not valid JSON opens nothing and leaves the unit as it was; a
+// missing one still opens its game, with no steps.
+TEST_F(AppScenarioTest, ABrokenWordGameRecordOpensNothingAMissingOneOpensTheGame) {
+    const fs::path resources = work / "resources";
+    fs::copy(kFixture / "resources", resources, fs::copy_options::recursive);
+    std::ofstream(resources / "data" / "l1_u1_wordgame.json", std::ios::trunc)
+        << "{\"book\": \"L1\", \"data\": [";
+    fs::remove(resources / "data" / "l1_u2_wordgame.json");
+    options.resourcesDir = resources.string();
+    Start();
+    EXPECT_EQ(Run("tap BookListMenu0\n"
+                  "tap contentsButton\n"
+                  "tap UnitListMenu0\n"
+                  "tap ContentsListMenu4\n"
+                  "expect Game06Main hidden\n"
+                  "expect ContentsSelectPopup visible\n"
+                  "expect TobaloNavigator/unitText text \"Unit 1\"\n"
+                  "expect-log \"data/l1_u1_wordgame is broken\"\n"
+                  "key back\n"
+                  "tap UnitListMenu1\n"
+                  "tap ContentsListMenu4\n"
+                  "expect Game01Main visible\n"
+                  "expect ContentsSelectPopup hidden\n"),
+              0);
 }
 
 // A book whose settings record is missing or broken cannot be opened: its tap changes nothing,

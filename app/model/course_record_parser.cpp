@@ -15,36 +15,44 @@ using nlohmann::json;
 
 namespace {
 
-// What is wrong, and where: `path` is the key path from the record ("data[2].unit").
+// A value of the wrong type: the problem; where it is, the key path built on the way out.
 struct FormatError {
     std::string problem;
     std::string path = {};
 };
 
-// "data" + "[2]" is "data[2]"; "[2]" + "unit" is "[2].unit".
+// "data" + "[2]" is "data[2]"; "data[2]" + "unit" is "data[2].unit"; "" + "unit" is "unit".
 std::string JoinPath(std::string_view outer, std::string_view inner) {
-    const bool dotted = !inner.empty() && inner[0] != '[';
+    const bool dotted = !outer.empty() && !inner.empty() && inner[0] != '[';
     return fmt::format("{}{}{}", outer, dotted ? "." : "", inner);
 }
+
+// One object of the record being read, and where it lies: a field of the wrong type is noted
+// with its path and left at its default, and the rest of the record is read on.
+struct Fields {
+    const json& object;
+    std::string path;
+    std::vector<std::string>& wrongFields;
+};
 
 // Record types are specialised below; one template lets a record's fields read nested records.
 
 template <class Record>
-void ReadFields(const json& object, Record& record);
+void ReadFields(const Fields& o, Record& record);
 
-void ReadValue(const json& value, std::string& out) {
+void ReadValue(const json& value, const Fields&, std::string& out) {
     if (!value.is_string()) throw FormatError{"must be a text"};
     out = value.get<std::string>();
 }
 
-void ReadValue(const json& value, uint32_t& out) {
+void ReadValue(const json& value, const Fields&, uint32_t& out) {
     if (!value.is_number_unsigned() || value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
         throw FormatError{"must be a whole number from 0 to 4294967295"};
     }
     out = value.get<uint32_t>();
 }
 
-void ReadValue(const json& value, int32_t& out) {
+void ReadValue(const json& value, const Fields&, int32_t& out) {
     const bool fits =
         value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
         value.get<int64_t>() <= std::numeric_limits<int32_t>::max() &&
@@ -54,45 +62,49 @@ void ReadValue(const json& value, int32_t& out) {
 }
 
 template <class Record>
-void ReadValue(const json& value, Record& out) {
+void ReadValue(const json& value, const Fields& at, Record& out) {
     if (!value.is_object()) throw FormatError{"must be an object"};
-    ReadFields(value, out);
+    ReadFields(Fields{value, at.path, at.wrongFields}, out);
 }
 
 template <class Element>
-void ReadValue(const json& value, std::vector<Element>& out) {
+void ReadValue(const json& value, const Fields& at, std::vector<Element>& out) {
     if (!value.is_array()) throw FormatError{"must be an array"};
     out.resize(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
+        const Fields element{value, JoinPath(at.path, fmt::format("[{}]", i)), at.wrongFields};
         try {
-            ReadValue(value[i], out[i]);
-        } catch (FormatError& e) {
-            e.path = JoinPath(fmt::format("[{}]", i), e.path);
-            throw;
+            ReadValue(value[i], element, out[i]);
+        } catch (const FormatError& e) {
+            // One wrong element takes its default; its neighbours stay.
+            out[i] = Element{};
+            at.wrongFields.push_back(fmt::format("{} {}", element.path, e.problem));
         }
     }
 }
 
 template <class Element>
-void ReadValue(const json& value, std::optional<std::vector<Element>>& out) {
-    ReadValue(value, out.emplace());
+void ReadValue(const json& value, const Fields& at, std::optional<std::vector<Element>>& out) {
+    ReadValue(value, at, out.emplace());
 }
 
-// Reads one key's value; an absent or null key leaves the field as it is.
+// Reads one key's value; an absent or null key leaves the field as it is, one of the wrong type
+// leaves it at its default.
 template <class Field>
-void Read(const json& object, const char* key, Field& field) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return;
+void Read(const Fields& o, const char* key, Field& field) {
+    const auto found = o.object.find(key);
+    if (found == o.object.end() || found->is_null()) return;
+    const Fields at{o.object, JoinPath(o.path, key), o.wrongFields};
     try {
-        ReadValue(*found, field);
-    } catch (FormatError& e) {
-        e.path = JoinPath(key, e.path);
-        throw;
+        ReadValue(*found, at, field);
+    } catch (const FormatError& e) {
+        field = Field{};
+        o.wrongFields.push_back(fmt::format("{} {}", at.path, e.problem));
     }
 }
 
 template <>
-void ReadFields(const json& o, BookSetting& r) {
+void ReadFields(const Fields& o, BookSetting& r) {
     Read(o, "unit", r.unit);
     Read(o, "flashcard", r.flashcard);
     Read(o, "sentencebuilder", r.sentencebuilder);
@@ -101,13 +113,13 @@ void ReadFields(const json& o, BookSetting& r) {
 }
 
 template <>
-void ReadFields(const json& o, BookData& r) {
+void ReadFields(const Fields& o, BookData& r) {
     Read(o, "book", r.book);
     Read(o, "setting", r.setting);
 }
 
 template <>
-void ReadFields(const json& o, FlashCardWordData& r) {
+void ReadFields(const Fields& o, FlashCardWordData& r) {
     Read(o, "word", r.word);
     Read(o, "keyword", r.keyword);
     Read(o, "image", r.image);
@@ -115,7 +127,7 @@ void ReadFields(const json& o, FlashCardWordData& r) {
 }
 
 template <>
-void ReadFields(const json& o, FlashCardData& r) {
+void ReadFields(const Fields& o, FlashCardData& r) {
     Read(o, "book", r.book);
     Read(o, "unit", r.unit);
     Read(o, "type", r.type);
@@ -124,7 +136,7 @@ void ReadFields(const json& o, FlashCardData& r) {
 
 // Every word game record opens with the same four keys and closes with its steps.
 template <class Record>
-void ReadGameHeader(const json& o, Record& r) {
+void ReadGameHeader(const Fields& o, Record& r) {
     Read(o, "book", r.book);
     Read(o, "unit", r.unit);
     Read(o, "type", r.type);
@@ -137,7 +149,7 @@ void ReadGameHeader(const json& o, Record& r) {
 namespace {
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame01StepData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame01StepData& r) {
     Read(o, "word", r.word);
     Read(o, "keyword", r.keyword);
     Read(o, "blank", r.blank);
@@ -146,12 +158,12 @@ void ReadFields(const json& o, WordGameData::WordGame01StepData& r) {
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame01Data& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame01Data& r) {
     ReadGameHeader(o, r);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame02StepData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame02StepData& r) {
     Read(o, "word", r.word);
     Read(o, "sentence", r.sentence);
     Read(o, "image", r.image);
@@ -160,18 +172,18 @@ void ReadFields(const json& o, WordGameData::WordGame02StepData& r) {
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame02Data& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame02Data& r) {
     ReadGameHeader(o, r);
     Read(o, "level", r.level);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame04PresetData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame04PresetData& r) {
     Read(o, "preset", r.preset);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame04StepData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame04StepData& r) {
     Read(o, "word", r.word);
     Read(o, "keyword", r.keyword);
     Read(o, "sentence", r.sentence);
@@ -182,26 +194,26 @@ void ReadFields(const json& o, WordGameData::WordGame04StepData& r) {
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame04Data& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame04Data& r) {
     ReadGameHeader(o, r);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame06StepData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame06StepData& r) {
     Read(o, "word", r.word);
     Read(o, "image", r.image);
     Read(o, "sound", r.sound);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame06Data& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame06Data& r) {
     ReadGameHeader(o, r);
     Read(o, "level", r.level);
     Read(o, "pair", r.pair);
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame07StepData& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame07StepData& r) {
     Read(o, "sentence", r.sentence);
     Read(o, "hintsize", r.hintsize);
     Read(o, "image", r.image);
@@ -209,34 +221,39 @@ void ReadFields(const json& o, WordGameData::WordGame07StepData& r) {
 }
 
 template <>
-void ReadFields(const json& o, WordGameData::WordGame07Data& r) {
+void ReadFields(const Fields& o, WordGameData::WordGame07Data& r) {
     ReadGameHeader(o, r);
 }
 
 }  // namespace
 
 template <class Record>
-std::optional<Record> ParseCourseRecord(std::string_view text, std::string& error) {
+std::optional<Record> ParseCourseRecord(std::string_view text, std::string& error,
+                                        std::vector<std::string>& wrongFields) {
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) {
         error = "the text is not valid JSON";
         return std::nullopt;
     }
-    Record record;
-    try {
-        ReadValue(document, record);
-    } catch (const FormatError& e) {
-        error = e.path.empty() ? fmt::format("the record {}", e.problem)
-                               : fmt::format("{} {}", e.path, e.problem);
+    if (!document.is_object()) {
+        error = "the record must be an object";
         return std::nullopt;
     }
+    Record record;
+    ReadFields(Fields{document, "", wrongFields}, record);
     return record;
 }
 
-template std::optional<BookData> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<FlashCardData> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<WordGameData::WordGame01Data> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<WordGameData::WordGame02Data> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<WordGameData::WordGame04Data> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<WordGameData::WordGame06Data> ParseCourseRecord(std::string_view, std::string&);
-template std::optional<WordGameData::WordGame07Data> ParseCourseRecord(std::string_view, std::string&);
+template std::optional<BookData> ParseCourseRecord(std::string_view, std::string&, std::vector<std::string>&);
+template std::optional<FlashCardData> ParseCourseRecord(std::string_view, std::string&,
+                                                        std::vector<std::string>&);
+template std::optional<WordGameData::WordGame01Data> ParseCourseRecord(std::string_view, std::string&,
+                                                                       std::vector<std::string>&);
+template std::optional<WordGameData::WordGame02Data> ParseCourseRecord(std::string_view, std::string&,
+                                                                       std::vector<std::string>&);
+template std::optional<WordGameData::WordGame04Data> ParseCourseRecord(std::string_view, std::string&,
+                                                                       std::vector<std::string>&);
+template std::optional<WordGameData::WordGame06Data> ParseCourseRecord(std::string_view, std::string&,
+                                                                       std::vector<std::string>&);
+template std::optional<WordGameData::WordGame07Data> ParseCourseRecord(std::string_view, std::string&,
+                                                                       std::vector<std::string>&);

@@ -35,6 +35,11 @@ void TobaloDataManager::TraceBroken(std::string_view operation, std::string_view
     Logger::Error(fmt::format("TobaloDataManager.{} >> {} is broken: {}", operation, dataPath, error));
 }
 
+void TobaloDataManager::TraceWrongField(std::string_view operation, std::string_view field) const {
+    Logger::Error(
+        fmt::format("TobaloDataManager.{} >> {}: {}; it takes its default", operation, dataPath, field));
+}
+
 std::string TobaloDataManager::WordGameOperation(GameType game) {
     return fmt::format("LoadWordGame{:02}Data", static_cast<int>(game) + 1);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/model/book_data.h"
 #include "app/model/course_record_parser.h"
@@ -50,14 +51,18 @@ private:
         const std::optional<std::string> text = LoadRecordText(name, operation, missingTrace);
         if (!text) return none;
         std::string error;
-        auto record = ParseCourseRecord<Record>(*text, error);
+        std::vector<std::string> wrongFields;
+        auto record = ParseCourseRecord<Record>(*text, error, wrongFields);
         if (!record) TraceBroken(operation, error);
+        for (const std::string& field : wrongFields) TraceWrongField(operation, field);
         return record;
     }
     // The record text at data/NAME (kept as the last load's path); nothing, traced, when missing.
     std::optional<std::string> LoadRecordText(std::string_view name, std::string_view operation,
                                               std::string_view missingTrace);
     void TraceBroken(std::string_view operation, std::string_view error) const;
+    // One line per value of the wrong type, which took its default.
+    void TraceWrongField(std::string_view operation, std::string_view field) const;
     static std::string WordGameOperation(GameType game);
     static std::string WordGameMissingTrace(GameType game);
 

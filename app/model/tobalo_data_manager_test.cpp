@@ -140,36 +140,73 @@ TEST_F(DataManagerTest, GridStepsCarryTheirPresets) {
     EXPECT_TRUE(step.crossword[2].preset.empty());
 }
 
-TEST_F(DataManagerTest, BrokenRecordsFailThatLoadOnly) {
-    struct Case {
-        const char* text;
-        const char* reason;
-    };
-    for (const Case& c : {
-             Case{R"({"book": "L1", "data": [)", "not valid JSON"},
-             Case{"", "not valid JSON"},
-             Case{R"(["book"])", "the record must be an object"},
-             Case{R"({"unit": -1})", "unit must be a whole number"},
-             Case{R"({"unit": 4294967296})", "unit must be a whole number"},
-             Case{R"({"unit": 1.5})", "unit must be a whole number"},
-             Case{R"({"book": 5})", "book must be a text"},
-             Case{R"({"data": {}})", "data must be an array"},
-             Case{R"({"data": [{"word": "a"}, {"blank": "2"}]})", "data[1].blank must be a whole number"},
-             Case{R"({"data": [5]})", "data[0] must be an object"},
-         }) {
+TEST_F(DataManagerTest, RecordsThatAreNotAJsonObjectFailThatLoadOnly) {
+    for (const char* text : {R"({"book": "L1", "data": [)", "", R"(["book"])", "5"}) {
         errors.clear();
-        resources["data/game01"] = c.text;
+        resources["data/game01"] = text;
         EXPECT_EQ(manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01"),
                   std::nullopt)
-            << c.text;
-        ASSERT_EQ(errors.size(), 1u) << c.text;
+            << text;
+        ASSERT_EQ(errors.size(), 1u) << text;
         EXPECT_THAT(errors[0], HasSubstr("TobaloDataManager.LoadWordGame01Data >> data/game01 is broken: "));
-        EXPECT_THAT(errors[0], HasSubstr(c.reason));
     }
     resources["data/game01"] = R"({"book": "L1", "data": [{"word": "sun", "blank": 2}]})";
     const auto good = manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01");
     ASSERT_TRUE(good);
     EXPECT_EQ(good->data.at(0).blank, 2);
+}
+
+// A value of the wrong type costs only its own field: one error line names the record and the
+// field, and everything else of the record loads.
+TEST_F(DataManagerTest, AFieldOfTheWrongTypeTakesItsDefaultAndTheRestLoads) {
+    struct Case {
+        const char* text;
+        const char* field;
+        WordGameData::WordGame01Data expected;
+    };
+    using Step = WordGameData::WordGame01StepData;
+    for (const Case& c : {
+             Case{R"({"book": "L1", "unit": -1})", "unit must be a whole number", {"L1", 0, "", "", {}}},
+             Case{R"({"book": "L1", "unit": 4294967296})",
+                  "unit must be a whole number",
+                  {"L1", 0, "", "", {}}},
+             Case{R"({"book": "L1", "unit": 1.5, "game": "g"})",
+                  "unit must be a whole number",
+                  {"L1", 0, "", "g", {}}},
+             Case{R"({"book": 5, "unit": 2})", "book must be a text", {"", 2, "", "", {}}},
+             Case{R"({"book": "L1", "data": {}})", "data must be an array", {"L1", 0, "", "", {}}},
+             Case{R"({"book": "L1", "data": [{"word": "a"}, {"word": "b", "blank": "2"}]})",
+                  "data[1].blank must be a whole number",
+                  {"L1", 0, "", "", {Step{"a", "", 0, "", ""}, Step{"b", "", 0, "", ""}}}},
+             Case{R"({"book": "L1", "data": [5, {"word": "c"}]})",
+                  "data[0] must be an object",
+                  {"L1", 0, "", "", {Step{}, Step{"c", "", 0, "", ""}}}},
+         }) {
+        errors.clear();
+        resources["data/game01"] = c.text;
+        EXPECT_EQ(manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01"),
+                  c.expected)
+            << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_THAT(
+            errors[0],
+            HasSubstr(std::string("TobaloDataManager.LoadWordGame01Data >> data/game01: ") + c.field));
+    }
+}
+
+TEST_F(DataManagerTest, AMistypedUnitNumberKeepsTheWholeBookOpen) {
+    resources["data/l2_book_setting"] = R"({"book": "L2", "setting": [
+        {"unit": "5", "flashcard": "l2_u1_flashcard", "game": "l2_u1_game", "gametype": "GAME01"},
+        {"unit": 2, "gametype": ["GAME02"], "game": "l2_u2_game"}]})";
+    const auto book = manager.LoadBookData(BookType::L2);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->book, "L2");
+    ASSERT_EQ(book->setting.size(), 2u);
+    EXPECT_EQ(book->setting[0], (BookSetting{0, "l2_u1_flashcard", "", "l2_u1_game", "GAME01"}));
+    EXPECT_EQ(book->setting[1], (BookSetting{2, "", "", "l2_u2_game", ""}));
+    EXPECT_THAT(errors,
+                ::testing::ElementsAre(HasSubstr("data/l2_book_setting: setting[0].unit must be"),
+                                       HasSubstr("data/l2_book_setting: setting[1].gametype must be")));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ DownloadAlertPopup* DownloadAlertPopupLayout::Build(engine::UINode* parent) {
                                             DownloadAlertPopup::QUESTION_POSITION_ALONE);
     popup->alertTextRectTf = popup->alertText;
     popup->addText = ShellStyle::AddLabel(panel, "addText", 44, ShellStyle::SOFT_NAVY, {1060, 80}, {0, -10});
+    ShellStyle::FitInside(popup->alertText, 40);
+    ShellStyle::FitInside(popup->addText, 28);
     popup->cancelButton =
         ShellStyle::AddPillButton(panel, "cancelButton", "Cancel", ShellStyle::CANCEL_CORAL, {-220, -210});
     popup->okButton = ShellStyle::AddPillButton(panel, "okButton", "OK", ShellStyle::OK_GREEN, {220, -210});

@@ -7,8 +7,13 @@ namespace Tweens = engine::Tweens;
 
 namespace {
 
-void Bob(engine::Node* balloon, engine::Vec2 rest, float offset, float seconds) {
-    Tweens::MoveLocalY(balloon, rest.y + offset, seconds)
+// Where an anchored position lies in the node's local space under the current layout.
+engine::Vec2 LocalOf(const engine::UINode* node, engine::Vec2 anchored) {
+    return node->localPosition - node->AnchoredPosition() + anchored;
+}
+
+void Bob(engine::UINode* balloon, engine::Vec2 rest, float offset, float seconds) {
+    Tweens::MoveLocalY(balloon, LocalOf(balloon, rest).y + offset, seconds)
         .Ease(engine::Ease::InOutQuad)
         .Loops(-1, engine::LoopType::Yoyo);
 }
@@ -21,14 +26,14 @@ void MainBgObjects::Awake() {
 }
 
 void MainBgObjects::InitializeAirballoons() {
-    blueAirballoonInitPosition = blueAirballoon->localPosition;
-    greenAirballoonInitPosition = greenAirballoon->localPosition;
-    yellowAirballoonInitPosition = yellowAirballoon->localPosition;
+    blueAirballoonInitPosition = blueAirballoon->AnchoredPosition();
+    greenAirballoonInitPosition = greenAirballoon->AnchoredPosition();
+    yellowAirballoonInitPosition = yellowAirballoon->AnchoredPosition();
 }
 
 void MainBgObjects::InitializeClouds() {
-    cloud01InitPosition = cloud01->localPosition;
-    cloud02InitPosition = cloud02->localPosition;
+    cloud01InitPosition = cloud01->AnchoredPosition();
+    cloud02InitPosition = cloud02->AnchoredPosition();
 }
 
 void MainBgObjects::Move() {
@@ -44,10 +49,10 @@ void MainBgObjects::MoveAirballoons() {
 }
 
 void MainBgObjects::MoveClouds() {
-    Tweens::MoveLocalX(cloud01, -cloud01InitPosition.x, 60)
+    Tweens::MoveLocalX(cloud01, LocalOf(cloud01, {-cloud01InitPosition.x, 0}).x, 60)
         .Loops(-1, engine::LoopType::Yoyo)
         .OnStepComplete([this] { OnCompleteMoveCloud01(); });
-    Tweens::MoveLocalX(cloud02, -cloud02InitPosition.x, 50)
+    Tweens::MoveLocalX(cloud02, LocalOf(cloud02, {-cloud02InitPosition.x, 0}).x, 50)
         .Loops(-1, engine::LoopType::Yoyo)
         .OnStepComplete([this] { OnCompleteMoveCloud02(); });
 }
@@ -68,10 +73,10 @@ void MainBgObjects::StepCloudVertically(engine::Node* cloud) {
 void MainBgObjects::Stop() {
     engine::Node* objects[] = {blueAirballoon, greenAirballoon, yellowAirballoon, cloud01, cloud02};
     for (engine::Node* object : objects) Tweens::Kill(object);
-    blueAirballoon->localPosition = blueAirballoonInitPosition;
-    greenAirballoon->localPosition = greenAirballoonInitPosition;
-    yellowAirballoon->localPosition = yellowAirballoonInitPosition;
-    cloud01->localPosition = cloud01InitPosition;
-    cloud02->localPosition = cloud02InitPosition;
+    blueAirballoon->SetAnchoredPosition(blueAirballoonInitPosition);
+    greenAirballoon->SetAnchoredPosition(greenAirballoonInitPosition);
+    yellowAirballoon->SetAnchoredPosition(yellowAirballoonInitPosition);
+    cloud01->SetAnchoredPosition(cloud01InitPosition);
+    cloud02->SetAnchoredPosition(cloud02InitPosition);
     SetActive(false);
 }

@@ -28,11 +28,13 @@ private:
     void MoveClouds();
     void StepCloudVertically(engine::Node* cloud);
 
-    engine::Node* blueAirballoon = nullptr;
-    engine::Node* greenAirballoon = nullptr;
-    engine::Node* yellowAirballoon = nullptr;
-    engine::Node* cloud01 = nullptr;
-    engine::Node* cloud02 = nullptr;
+    engine::UINode* blueAirballoon = nullptr;
+    engine::UINode* greenAirballoon = nullptr;
+    engine::UINode* yellowAirballoon = nullptr;
+    engine::UINode* cloud01 = nullptr;
+    engine::UINode* cloud02 = nullptr;
+    // Rest positions are anchored positions: they hold whatever the screen's size, and whenever
+    // the background is stretched over the canvas (a local position would change with both).
     engine::Vec2 blueAirballoonInitPosition;
     engine::Vec2 greenAirballoonInitPosition;
     engine::Vec2 yellowAirballoonInitPosition;

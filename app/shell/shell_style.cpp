@@ -59,6 +59,12 @@ engine::Text* AddLabel(engine::UINode* parent, std::string name, float fontSize,
     return label;
 }
 
+void FitInside(engine::Text* label, float minFontSize) {
+    label->wordWrap = true;
+    label->shrinkToFit = true;
+    label->minFontSize = minFontSize;
+}
+
 engine::Button* AddPillButton(engine::UINode* parent, std::string name, std::string_view label,
                               engine::Color color, engine::Vec2 position) {
     auto* button = parent->AddChild<engine::Button>(std::move(name));

@@ -25,6 +25,9 @@ engine::Image* AddDimmer(engine::UINode* parent);
 engine::Image* AddPanel(engine::UINode* parent, engine::Vec2 size, engine::Vec2 position);
 engine::Text* AddLabel(engine::UINode* parent, std::string name, float fontSize, engine::Color color,
                        engine::Vec2 size, engine::Vec2 position);
+// A label whose text may be long (messages with a path in them): it wraps inside its rectangle
+// and, when still too tall, shrinks down to minFontSize.
+void FitInside(engine::Text* label, float minFontSize);
 // A big pill button in `color` with a white label.
 engine::Button* AddPillButton(engine::UINode* parent, std::string name, std::string_view label,
                               engine::Color color, engine::Vec2 position);

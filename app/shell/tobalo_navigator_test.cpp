@@ -152,6 +152,25 @@ TEST_F(NavigatorTest, BackKeyWithNoScreenAsksToQuitAndTheQuestionStaysUntilCance
     EXPECT_TRUE(popups[0]->ActiveSelf());
 }
 
+// A disk error names its path: every text of both alerts stays inside its own rectangle.
+TEST_F(NavigatorTest, LongAlertTextsWrapAndShrinkInsideThePanel) {
+    const std::string path = "/home/a-parent/.local/share/tobalo/DownloadAssets/sound/sound_l1_u10.mp4";
+    const std::string longError = "Cannot write " + path + ": No space left on device";
+    navigator->ShowAlert("An error occurred while downloading. Please check the free space and try again.",
+                         longError, {});
+    navigator->ShowDownloadAlert(
+        "Do you want to download the data of this book? It takes a while on a slow "
+        "network and needs a lot of free space.",
+        "(Data Size : 225MB) will be stored in " + path, {}, {});
+    for (const char* name : {"AlertPopup/alertText", "AlertPopup/errorText", "DownloadAlertPopup/alertText",
+                             "DownloadAlertPopup/addText"}) {
+        auto* label = static_cast<engine::Text*>(Find(name));
+        const engine::Vec2 needed = label->PreferredSize(), room = label->Size();
+        EXPECT_LE(needed.x, room.x) << name;
+        EXPECT_LE(needed.y, room.y) << name;
+    }
+}
+
 TEST_F(NavigatorTest, ReshownAlertAnswersOkOnce) {
     int confirmed = 0;
     navigator->ShowAlert("a", "b", [&confirmed] { ++confirmed; });

@@ -73,6 +73,9 @@ int ScriptRunner::Run(const Script& script) {
     Renderer& renderer = app_.GetRenderer();
     Canvas::SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     for (const ScriptCommand& command : script.commands) {
+        // Each command reads the geometry a child sees: the layout the next frame draws, also
+        // before the first frame and after work done at the end of the last one.
+        Canvas::UpdateAllLayouts();
         std::string why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
         if (!why.empty()) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", script.fileName.c_str(), command.line,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_transfer.h"
 
@@ -14,10 +15,12 @@ std::vector<HttpRequest*>& LiveRequests() {
     return requests;
 }
 
+uint64_t simulatedRate = 0;  // main thread only
+
 }  // namespace
 
 HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer, std::string url)
-    : transfer_(std::move(transfer)), url_(std::move(url)) {
+    : transfer_(std::move(transfer)), url_(std::move(url)), startTime_(Time::Now()) {
     LiveRequests().push_back(this);
 }
 
@@ -35,11 +38,18 @@ std::span<const uint8_t> HttpRequest::Body() const {
 void HttpRequest::Publish() {
     if (done_) return;
     bool finished = transfer_->finished.load(std::memory_order_acquire);
-    received_ = transfer_->received.load(std::memory_order_relaxed);
+    const uint64_t arrived = transfer_->received.load(std::memory_order_relaxed);
+    received_ = arrived;
+    if (simulatedRate > 0) {
+        const double elapsed = std::max(0.0, Time::Now() - startTime_);
+        received_ =
+            std::min<uint64_t>(arrived, static_cast<uint64_t>(elapsed * static_cast<double>(simulatedRate)));
+    }
     uint64_t expected = transfer_->expected.load(std::memory_order_relaxed);
     progress_ =
         expected ? std::min(1.0f, static_cast<float>(received_) / static_cast<float>(expected)) : 0.0f;
-    if (!finished) return;
+    // The link is still bringing what the transfer already has.
+    if (!finished || received_ < arrived) return;
     done_ = true;
     error_ = transfer_->error;
     status_ = transfer_->status;
@@ -58,6 +68,10 @@ bool Http::Busy() {
     const auto& live = LiveRequests();
     return std::any_of(live.begin(), live.end(),
                        [](const HttpRequest* request) { return !request->IsDone(); });
+}
+
+void Http::SetSimulatedRate(uint64_t bytesPerSecond) {
+    simulatedRate = bytesPerSecond;
 }
 
 void Http::Poll() {

@@ -47,18 +47,23 @@ private:
     uint64_t received_ = 0;
     long status_ = 0;
     bool done_ = false;
+    double startTime_ = 0;  // on the clock, for the simulated link
 };
 
 class Http {
 public:
     // Starts a GET. With a handler, that handler alone decides whether the server's certificate
-    // is trusted; without one, the system's CA store and host-name check apply. Status codes of
-    // 400 and above fail the request.
+    // is trusted; without one, the system's CA store and host-name check apply. Only a 2xx answer
+    // with its whole body succeeds; any other status fails the request, naming the status.
     static std::unique_ptr<HttpRequest> Get(std::string url, std::unique_ptr<CertificateHandler> handler);
     // Brings every live request up to date; the frame loop calls it once a frame.
     static void Poll();
     // Whether a live request is still under way (its progress is published frame by frame).
     static bool Busy();
+    // A simulated link: requests show their bytes arriving at this rate on the clock (the virtual
+    // one when headless, so still frame-exact), however fast the transfer underneath went, and
+    // end (in success or failure) once all that it received has been shown. 0 turns it off.
+    static void SetSimulatedRate(uint64_t bytesPerSecond);
 };
 
 }  // namespace engine

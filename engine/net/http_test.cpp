@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/background_job.h"
+#include "engine/core/time.h"
 #include "engine/net/certificate.h"
 #include "engine/net/http.h"
 #include "engine/net/local_content_server.h"
@@ -144,8 +146,8 @@ struct TestIdentity {
     }
 };
 
-// TLS with a real certificate, then a response whose body stops far short of its length.
-void ServeCutBody(const TestIdentity& identity, int client) {
+// TLS with a real certificate, then `answer` as it stands, then the connection is cut.
+void ServeAnswer(const TestIdentity& identity, const std::string& answer, int client) {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(context, identity.certificate);
     SSL_CTX_use_PrivateKey(context, identity.key);
@@ -154,13 +156,16 @@ void ServeCutBody(const TestIdentity& identity, int client) {
     if (SSL_accept(ssl) == 1) {
         char request[4096];
         SSL_read(ssl, request, sizeof request);
-        std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
-        SSL_write(ssl, head.data(), static_cast<int>(head.size()));
-        Bytes part = RandomBytes(10000, 7);
-        SSL_write(ssl, part.data(), static_cast<int>(part.size()));
+        SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
     }
     SSL_free(ssl);  // closes without close_notify: the connection is cut
     SSL_CTX_free(context);
+}
+
+// A response whose body stops far short of its length.
+std::string CutBody() {
+    Bytes part = RandomBytes(10000, 7);
+    return "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(part.begin(), part.end());
 }
 
 void Append24(Bytes& out, size_t value) {
@@ -269,6 +274,30 @@ TEST_F(HttpTest, MissingFileFailsWithTheStatus) {
     EXPECT_TRUE(request->Body().empty());
 }
 
+// The simulated link on the virtual clock: the transfer itself ends at once, the request shows
+// its bytes at the set rate, frame by frame, and is done when all of them have been shown.
+TEST_F(HttpTest, ASimulatedLinkShowsTheBodyArrivingAtItsRateFrameByFrame) {
+    Time::UseVirtual(true);
+    Time::Reset();
+    Http::SetSimulatedRate(60000);  // 1000 bytes a frame: the 300000-byte body takes 300 frames
+    auto request = Http::Get(server->Url() + "small.bin", std::make_unique<PinnedKeyHandler>(server->Key()));
+    std::vector<uint64_t> shown;
+    while (!request->IsDone() && shown.size() < 400) {
+        ASSERT_TRUE(BackgroundJob::WaitForNone(20)) << "the transfer underneath did not end";
+        Time::BeginFrame();
+        Http::Poll();
+        shown.push_back(request->BytesReceived());
+    }
+    Http::SetSimulatedRate(0);
+    Time::UseVirtual(false);
+    ASSERT_EQ(shown.size(), 300u);
+    EXPECT_EQ(shown[0], 1000u);
+    EXPECT_EQ(shown[149], 150000u);
+    EXPECT_EQ(shown[299], 300000u);
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_EQ(request->Body().size(), 300000u);
+}
+
 TEST_F(HttpTest, DroppingARunningRequestCancelsIt) {
     for (int i = 0; i < 5; ++i)
         Http::Get(server->Url() + "small.bin", std::make_unique<PinnedKeyHandler>(server->Key()));
@@ -290,13 +319,38 @@ TEST(HttpMisbehavingServerTest, ClosedPortFails) {
 
 TEST(HttpMisbehavingServerTest, ConnectionCutInTheBodyFailsAndKeepsNothing) {
     TestIdentity identity;
-    OneShotServer server([&](int client) { ServeCutBody(identity, client); });
+    OneShotServer server([&](int client) { ServeAnswer(identity, CutBody(), client); });
     auto request = Http::Get(server.Url("/video.mp4"), std::make_unique<PinnedKeyHandler>(identity.KeyHex()));
     Await(*request);
     EXPECT_FALSE(request->Succeeded());
     EXPECT_NE(request->Error(), "");
     EXPECT_TRUE(request->Body().empty());
     EXPECT_LT(request->DownloadProgress(), 1.0f);
+}
+
+TEST(HttpMisbehavingServerTest, AnswersOtherThanSuccessFailWithTheirStatusAndKeepNoBody) {
+    struct Case {
+        long status;
+        std::string head;
+    };
+    const Case cases[] = {
+        {301, "HTTP/1.1 301 Moved Permanently\r\nLocation: https://127.0.0.1:1/x\r\n"},
+        {302, "HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:1/x\r\n"},
+        {307, "HTTP/1.1 307 Temporary Redirect\r\nLocation: /x\r\n"},
+        {304, "HTTP/1.1 304 Not Modified\r\n"},
+    };
+    TestIdentity identity;
+    for (const Case& c : cases) {
+        const std::string answer = c.head + "Content-Length: 9\r\n\r\nnot video";
+        OneShotServer server([&](int client) { ServeAnswer(identity, answer, client); });
+        auto request =
+            Http::Get(server.Url("/video.mp4"), std::make_unique<PinnedKeyHandler>(identity.KeyHex()));
+        Await(*request);
+        EXPECT_FALSE(request->Succeeded()) << c.status;
+        EXPECT_EQ(request->StatusCode(), c.status);
+        EXPECT_NE(request->Error().find(std::to_string(c.status)), std::string::npos) << request->Error();
+        EXPECT_TRUE(request->Body().empty()) << c.status;
+    }
 }
 
 TEST(HttpMisbehavingServerTest, BytesThatAreNotACertificateFail) {

@@ -108,6 +108,7 @@ HttpTransfer::~HttpTransfer() {
 
 void HttpTransfer::Finish(CURLcode result) {
     if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    const uint64_t length = expected.load(std::memory_order_relaxed);
     if (result != CURLE_OK) {
         if (!ownError.empty())
             error = ownError;
@@ -115,8 +116,13 @@ void HttpTransfer::Finish(CURLcode result) {
             error = curlError;
         else
             error = curl_easy_strerror(result);
-        body.Clear();
+    } else if (status < 200 || status > 299) {
+        // A redirect or any other answer carries no file: its body must not be taken for one.
+        error = fmt::format("The server answered with status {} instead of the file", status);
+    } else if (length > 0 && body.Size() != length) {
+        error = fmt::format("The body ended after {} of {} bytes", body.Size(), length);
     }
+    if (!error.empty()) body.Clear();
     if (easy) curl_easy_cleanup(easy);
     easy = nullptr;
     finished.store(true, std::memory_order_release);

@@ -45,6 +45,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     MainThread::BindToCurrentThread();
     Logger::SetVerbose(options_.verbose);
     Network::SetOffline(options_.offline);
+    Http::SetSimulatedRate(options_.netRate);
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
     Time::UseVirtual(options_.headless);
@@ -130,6 +131,8 @@ bool Application::OpenDisplay() {
 void Application::BuildScene() {
     root_ = Node::CreateRoot<Node>("Scene");
     if (factory_) factory_(*this);
+    // Frame 0's updates and a script's first command see the scene as it will be drawn.
+    Canvas::UpdateAllLayouts();
 }
 
 void Application::DestroyScene() {
@@ -199,7 +202,7 @@ void Application::RunFrame() {
             Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::BackKeyReleased();
         Draw(touched ? Renderer::Redraw::Changed : Renderer::Redraw::SlowMotion);
     } else {
-        Canvas::LayoutAll();
+        Canvas::UpdateAllLayouts();
         drawnStale_ = true;
     }
     RoutineScheduler::Main().ResumeEndOfFrame();
@@ -253,7 +256,11 @@ void Application::PollEvents() {
             if (hooks_[i].event) hooks_[i].event(event);
         }
     }
-    Canvas::SetScreenSize(pixels);
+    if (pixels != Canvas::ScreenSize()) {
+        Canvas::SetScreenSize(pixels);
+        // Laid out again before this frame's updates read any place.
+        Canvas::UpdateAllLayouts();
+    }
     Camera::SetScreenSize(pixels);
 }
 

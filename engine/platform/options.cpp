@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,14 +13,34 @@ constexpr std::string_view kUsage =
     "usage: tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]\n"
     "              [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]\n"
     "              [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]\n"
-    "              [--android-permission granted|allow|deny|never]\n";
+    "              [--android-permission granted|allow|deny|never] [--net-rate BYTES_PER_SECOND]\n"
+    "  --net-rate  downloads reach the app at this many bytes per second of the clock (the virtual\n"
+    "              one when headless), so a script sees them progress frame by frame\n";
 
-constexpr std::string_view kValueFlags[] = {
-    "--size", "--data-dir", "--resources", "--settings", "--server-url", "--server-key",        "--script",
-    "--seed", "--dev-game", "--book",      "--unit",     "--tool",       "--android-permission"};
+constexpr std::string_view kValueFlags[] = {"--size",
+                                            "--data-dir",
+                                            "--resources",
+                                            "--settings",
+                                            "--server-url",
+                                            "--server-key",
+                                            "--script",
+                                            "--seed",
+                                            "--dev-game",
+                                            "--book",
+                                            "--unit",
+                                            "--tool",
+                                            "--android-permission",
+                                            "--net-rate"};
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxUnit = 10;
+
+std::optional<uint64_t> ParseCount(std::string_view text) {
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -79,6 +100,10 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
     } else if (flag == "--tool") {
         if (value != "crossword") return bad("crossword");
         options.tool = value;
+    } else if (flag == "--net-rate") {
+        auto rate = ParseCount(value);
+        if (!rate || *rate == 0) return bad("a number of bytes per second above 0");
+        options.netRate = *rate;
     } else if (flag == "--android-permission") {
         if (!OneOf(value, {"granted", "allow", "deny", "never"})) return bad("granted, allow, deny or never");
         options.androidPermission = value;

@@ -2,7 +2,7 @@
 //   tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]
 //          [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]
 //          [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]
-//          [--android-permission granted|allow|deny|never]
+//          [--android-permission granted|allow|deny|never] [--net-rate BYTES_PER_SECOND]
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ struct Options {
     int devUnit = 0;
     std::string tool;               // crossword
     std::string androidPermission;  // granted, allow, deny or never; empty: not acting as Android
+    uint64_t netRate = 0;           // bytes per second of a simulated link; 0: as fast as they come
 };
 
 struct OptionsResult {

@@ -40,7 +40,9 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
                                   "--unit",
                                   "10",
                                   "--android-permission",
-                                  "never"});
+                                  "never",
+                                  "--net-rate",
+                                  "250000"});
     ASSERT_TRUE(result.options) << result.error;
     const Options& o = *result.options;
     EXPECT_TRUE(o.headless && o.offline && o.verbose);
@@ -57,6 +59,7 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_EQ(o.devBook, "L3");
     EXPECT_EQ(o.devUnit, 10);
     EXPECT_EQ(o.androidPermission, "never");
+    EXPECT_EQ(o.netRate, 250000u);
 
     OptionsResult none = Parse({});
     ASSERT_TRUE(none.options);
@@ -95,6 +98,9 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--seed", "-3"}, "bad value for --seed"},
         {{"--seed", "12x"}, "bad value for --seed"},
         {{"--android-permission", "maybe"}, "bad value for --android-permission"},
+        {{"--net-rate", "0"}, "bad value for --net-rate"},
+        {{"--net-rate", "-5"}, "bad value for --net-rate"},
+        {{"--net-rate", "fast"}, "bad value for --net-rate"},
     };
     for (const Case& c : cases) {
         OptionsResult result = Parse(c.args);

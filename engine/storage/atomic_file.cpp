@@ -13,9 +13,13 @@
 namespace engine {
 namespace {
 
+// Beside the file, so the rename stays within its file system, under a short name of its own:
+// a file name near the file system's limit must not grow past it.
 std::string TempPathFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return fmt::format("{}.tmp{}-{}", path, getpid(), counter.fetch_add(1));
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return fmt::format("{}.tmp{}-{}", folder, getpid(), counter.fetch_add(1));
 }
 
 void SyncFolderOf(const std::string& path) {

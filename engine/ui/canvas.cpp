@@ -110,6 +110,12 @@ void Canvas::UpdateLayout() {
     CanvasWalk::Layout(*this, LaidOutRect());
 }
 
+void Canvas::UpdateAllLayouts() {
+    for (Canvas* canvas : Registry()) {
+        if (canvas->ActiveInHierarchy()) canvas->UpdateLayout();
+    }
+}
+
 void Canvas::DrawTree(Renderer& renderer) {
     if (!ActiveInHierarchy()) return;
     UpdateLayout();
@@ -125,12 +131,6 @@ void Canvas::Raycast(Vec2 screenPoint, std::vector<UINode*>& hits) {
 void Canvas::DrawAll(Renderer& renderer) {
     SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     for (Canvas* canvas : All()) canvas->DrawTree(renderer);
-}
-
-void Canvas::LayoutAll() {
-    for (Canvas* canvas : All()) {
-        if (canvas->ActiveInHierarchy()) canvas->UpdateLayout();
-    }
 }
 
 }  // namespace engine

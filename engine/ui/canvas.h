@@ -28,6 +28,9 @@ public:
 
     // Brings the whole tree's layout up to date (only what changed is recomputed).
     void UpdateLayout();
+    // The same for every canvas, so that what is read (updates, hit tests, automation) is what the
+    // next frame draws, also before the first frame and right after a change of screen size.
+    static void UpdateAllLayouts();
     // Lays out and draws the tree.
     void DrawTree(Renderer& renderer);
     // Appends the raycast targets under the point, in draw order (bottom first).
@@ -37,9 +40,6 @@ public:
     static const std::vector<Canvas*>& All();
     // Draws every active canvas, taking the screen size from the renderer.
     static void DrawAll(Renderer& renderer);
-    // Lays out every active canvas as DrawAll would (a frame that is not drawn keeps the places
-    // that taps and dumps read as a drawn one would leave them).
-    static void LayoutAll();
 
 private:
     void FitToScreen();

@@ -3,11 +3,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 TextStyle Text::StyleAt(float pixelsPerUnit) const {
     // Colours are baked into the texture; the opacity is applied as the tint when drawn.
-    return {.fontSize = fontSize * pixelsPerUnit,
+    return {.fontSize = FittedFontSize(pixelsPerUnit) * pixelsPerUnit,
             .characterSpacing = characterSpacing * pixelsPerUnit,
             .lineSpacing = lineSpacing * pixelsPerUnit,
             .horizontal = horizontalAlign,
@@ -15,6 +18,39 @@ TextStyle Text::StyleAt(float pixelsPerUnit) const {
             .color = Multiply(color, StateTint()).WithAlpha(1),
             .box = Size() * pixelsPerUnit,
             .wordWrap = wordWrap};
+}
+
+float Text::FittedFontSize(float pixelsPerUnit) const {
+    if (!shrinkToFit || !wordWrap || text.empty() || pixelsPerUnit <= 0 || minFontSize >= fontSize)
+        return fontSize;
+    Fit wanted{text, fontSize, minFontSize, lineSpacing, characterSpacing, pixelsPerUnit, Size()};
+    if (wanted == fit_) return fit_.fitted;
+    // Whole pixel sizes, as the layout rounds them: the largest whose wrapped text fits.
+    TextStyle style{.characterSpacing = characterSpacing * pixelsPerUnit,
+                    .lineSpacing = lineSpacing * pixelsPerUnit,
+                    .box = {wanted.box.x * pixelsPerUnit, 0},
+                    .wordWrap = true};
+    const float height = wanted.box.y * pixelsPerUnit;
+    auto fits = [&](int pixels) {
+        style.fontSize = static_cast<float>(pixels);
+        return TextLayout::Measure(text, style).y <= height;
+    };
+    int low = std::max(1, static_cast<int>(std::lround(minFontSize * pixelsPerUnit)));
+    int high = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+    float fitted = fontSize;
+    if (!fits(high)) {
+        while (low < high) {
+            int middle = (low + high + 1) / 2;
+            if (fits(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        fitted = static_cast<float>(low) / pixelsPerUnit;
+    }
+    wanted.fitted = fitted;
+    fit_ = std::move(wanted);
+    return fitted;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -23,13 +23,18 @@ public:
     HorizontalAlign horizontalAlign = HorizontalAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     bool wordWrap = false;
+    // With wordWrap: a text too tall for the rectangle is drawn smaller, down to minFontSize, so
+    // that it fits (below that it overflows).
+    bool shrinkToFit = false;
+    float minFontSize = 20;
 
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
         horizontalAlign = horizontal;
         verticalAlign = vertical;
     }
 
-    // The size the text needs on one line per '\n' (or wrapped to the rectangle's width).
+    // The size the text needs on one line per '\n' (or wrapped to the rectangle's width), at
+    // the font size it is drawn with.
     Vec2 PreferredSize() const;
 
     void Draw(Renderer& renderer, const DrawArgs& args) override;
@@ -37,7 +42,22 @@ public:
 private:
     // The layout style at `pixelsPerUnit` pixels per canvas unit.
     TextStyle StyleAt(float pixelsPerUnit) const;
+    float FittedFontSize(float pixelsPerUnit) const;
 
+    // What the last fit was worked out for, and its result: fitting measures the text several
+    // times, so it is redone only when one of these changes.
+    struct Fit {
+        std::string text;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0, characterSpacing = 0, pixelsPerUnit = 0;
+        Vec2 box;
+        float fitted = 0;
+        bool operator==(const Fit& other) const {
+            return text == other.text && fontSize == other.fontSize && minFontSize == other.minFontSize &&
+                   lineSpacing == other.lineSpacing && characterSpacing == other.characterSpacing &&
+                   pixelsPerUnit == other.pixelsPerUnit && box == other.box;
+        }
+    };
+    mutable Fit fit_;
     RenderedText rendered_;
 };
 

@@ -193,5 +193,35 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectangle) {
     EXPECT_LT(preferred.x, 160);
 }
 
+TEST_F(UiDrawTest, LongTextWrapsAndShrinksToStayInsideItsRectangle) {
+    Text* label = Place<Text>(scene.canvas.get(), "label", {20, 20, 160, 60});
+    label->fontSize = 40;
+    label->color = kRed;
+    label->wordWrap = true;
+    label->shrinkToFit = true;
+    label->minFontSize = 4;
+    label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    for (const char* text :
+         {"Hi", "Cannot write /home/someone/.local/share/tobalo/DownloadAssets/sound_l1_u1.mp4",
+          "many short words that go on and on and on and on"}) {
+        label->text = text;
+        const Vec2 preferred = label->PreferredSize();
+        EXPECT_LE(preferred.y, 60) << text;
+        EXPECT_LE(preferred.x, 160) << text;
+        PixelBuffer frame = Draw();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                bool within = x >= 20 && x < 180 && y >= 20 && y < 80;
+                (within ? inside : outside) += frame.At(x, y).r > 0.3f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inside, 20) << text;
+        EXPECT_EQ(outside, 0) << text;
+    }
+    label->text = "Hi";
+    EXPECT_GT(label->PreferredSize().y, 30) << "a text that fits keeps its size";
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,9 +29,15 @@ struct WordGameOpening {
 
 class WordGameScreen : public ComingSoonPopup {
 public:
-    // Takes the record (the empty record when its file is missing or broken) and what the game
-    // plays with; a game that needs more (the camera, the canvas, the book) takes it here too.
+    // Takes the record (the empty record when its file is missing) and what the game plays with;
+    // a game that needs more (the camera, the canvas, the book) takes it here too.
     virtual void Open(const WordGameOpening& opening) = 0;
+    // Whether the last Open could read its record. A record that is not valid JSON leaves the
+    // game's data as it was, and the controller opens nothing.
+    bool IsRecordReadable() const { return recordReadable; }
+
+protected:
+    bool recordReadable = false;
 };
 
 template <class Record>
@@ -39,7 +45,9 @@ class WordGameScreenOf : public WordGameScreen {
 public:
     void Open(const WordGameOpening& opening) override {
         auto record = opening.dataManager.LoadWordGameData<Record>(opening.gameType, opening.recordName);
-        SetData(record ? *record : Record{}, opening.pictures);
+        recordReadable = record.has_value();
+        if (!recordReadable) return;
+        SetData(*record, opening.pictures);
         SetSoundManager(opening.sounds);
     }
     void SetData(const Record& record, EbookSprites* sprites) {
