@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -56,6 +58,23 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// An X server without direct rendering (DRI2, DRI3; Xvfb, for one) leaves GL to rasterise on the
+// CPU: known before GL is loaded at all, whose software rasteriser alone holds tens of MB. Xlib is
+// asked through the copy SDL has loaded, so the engine does not link it.
+bool X11WithoutDirectRendering(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return false;
+    auto query = reinterpret_cast<decltype(&XQueryExtension)>(dlsym(xlib, "XQueryExtension"));
+    int opcode = 0, event = 0, error = 0;
+    const bool direct = query == nullptr || query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                        query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    dlclose(xlib);
+    return !direct;
+}
+
 }  // namespace
 
 Color PixelBuffer::At(int x, int y) const {
@@ -65,9 +84,12 @@ Color PixelBuffer::At(int x, int y) const {
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
+    const bool softwareGl = X11WithoutDirectRendering(window);
+    if (softwareGl) Logger::Log("Renderer: the X server has no direct rendering");
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
+        softwareGl ? nullptr
+                   : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr && !softwareGl) {
         Logger::Log(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + ")");
     } else if (const std::string gl = SoftwareGl(renderer); !gl.empty()) {
         Logger::Log("Renderer: GL draws in software (" + gl + ")");
