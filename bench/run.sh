@@ -12,3 +12,4 @@ done
 "$build/engine_ui_bench"
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
 BUILD_DIR="$build" "$root/bench/app_bench.sh"
+BUILD_DIR="$build" "$root/bench/peer_rest_bench.sh"
