@@ -1,11 +1,13 @@
 // tobalo: parses the command line, opens the platform and runs the app's scene (or a script
 // against it). A hidden --demo runs the engine's demo scene instead of the app.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/demo_scene.h"
+#include "app/shell/ui_art.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
@@ -47,12 +49,13 @@ int main(int argc, char** argv) {
     }
     engine::Application app(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    const std::function<void()> warmUp = demo ? nullptr : UiArt::WarmUp;
     if (options.script.empty()) {
-        if (!app.Start(scene)) return 1;
+        if (!app.Start(scene, warmUp)) return 1;
         return app.Run();
     }
     // Made before the scene so that expect-log hears the start-up traces too.
     engine::ScriptRunner runner(app);
-    if (!app.Start(scene)) return 1;
+    if (!app.Start(scene, warmUp)) return 1;
     return runner.RunFile(options.script);
 }

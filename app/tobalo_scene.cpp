@@ -13,6 +13,7 @@
 #include "app/shell/main_bg_objects_layout.h"
 #include "app/shell/tobalo_navigator_layout.h"
 #include "app/shell/tobalo_sound_manager_layout.h"
+#include "app/shell/ui_art.h"
 #include "app/tobalo_manager.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
@@ -137,4 +138,5 @@ struct TobaloSceneBuilder {
 
 void BuildTobaloScene(engine::Application& app) {
     TobaloSceneBuilder::Build(app);
+    UiArt::EndWarmUp();  // the screens hold what they use
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/background_job.h"
@@ -67,9 +68,13 @@ Application* Application::Current() {
     return current;
 }
 
-bool Application::Start(SceneFactory factory) {
+bool Application::Start(SceneFactory factory, std::function<void()> warmUp) {
     factory_ = std::move(factory);
-    if (!OpenDisplay()) return false;
+    std::thread worker;
+    if (warmUp) worker = std::thread(std::move(warmUp));
+    const bool opened = OpenDisplay();
+    if (worker.joinable()) worker.join();
+    if (!opened) return false;
     events_ = std::make_unique<EventSystem>();
     world_ = std::make_unique<WorldPass>();
     // A scene built now lays itself out for the real drawing size, not the reference one.

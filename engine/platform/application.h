@@ -43,8 +43,9 @@ public:
     static Application* Current();
 
     // Opens the window or the offscreen surface and builds the scene; false (logged) when the
-    // display cannot be opened.
-    bool Start(SceneFactory factory);
+    // display cannot be opened. `warmUp` runs on a worker while the display opens (decoding the
+    // first screen's pictures) and has ended before the factory runs.
+    bool Start(SceneFactory factory, std::function<void()> warmUp = {});
     // Runs frames until Quit; returns the exit code.
     int Run();
     // Runs the frame loop as Run does for `seconds` of real time, or until Quit (benchmarks of
