@@ -42,20 +42,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
     }
-    // The developer screens are not built yet: say so rather than ignore the flag.
-    if (!options.devGame.empty() || !options.tool.empty()) {
-        std::fprintf(stderr, "tobalo: %s has no screen yet; the app starts as usual\n",
-                     options.devGame.empty() ? "--tool" : "--dev-game");
-    }
+    // The crossword tool is not built yet: say so rather than ignore the flag.
+    if (!options.tool.empty())
+        std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
     const std::function<void()> warmUp = demo ? nullptr : UiArt::WarmUp;
     if (options.script.empty()) {
         if (!app.Start(scene, warmUp)) return 1;
-        return app.Run();
+        return app.QuitRequested() ? app.ExitCode() : app.Run();
     }
     // Made before the scene so that expect-log hears the start-up traces too.
     engine::ScriptRunner runner(app);
     if (!app.Start(scene, warmUp)) return 1;
+    // A scene that refused to start (a developer screen without its game) says why and ends.
+    if (app.QuitRequested()) return app.ExitCode();
     return runner.RunFile(options.script);
 }

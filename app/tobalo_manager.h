@@ -78,6 +78,11 @@ public:
     void HideTobaloPlayer();
     bool ShowOpenGame(GameType type, std::string_view data);
     void HideOpenGame();
+    // A game's developer screen (--dev-game): the unit's packages load and the game opens with
+    // the unit's record, as from the unit's contents. `devGame` is GAME01..GAME07 or MOLE (which
+    // plays the unit's GAME02 record). Returns why it cannot open (the unit's record is another
+    // game's), empty when it opens.
+    std::string OpenDevGame(std::string_view devGame, BookType book, int unit);
     engine::Routine CoCheckAssetBundle();
     engine::Routine CoCheckAudioTrackAssetBundle();
     void UnloadAssetBundle();
@@ -108,6 +113,8 @@ private:
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
+    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data);
+    void HideDevGame(WordGameScreen* screen);
 
     // Authored references.
     engine::Canvas* mainCanvas = nullptr;

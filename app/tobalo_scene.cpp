@@ -133,6 +133,16 @@ struct TobaloSceneBuilder {
 
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
+        if (!options.devGame.empty()) OpenDevGame(app, m, options);
+    }
+
+    // A unit whose record is not of the developer screen's game ends the app (exit 2).
+    static void OpenDevGame(engine::Application& app, TobaloManager& m, const engine::Options& options) {
+        const BookType book = static_cast<BookType>(options.devBook.back() - '1');
+        const std::string why = m.OpenDevGame(options.devGame, book, options.devUnit);
+        if (why.empty()) return;
+        engine::Logger::Error("tobalo: " + why);
+        app.Quit(2);
     }
 };
 

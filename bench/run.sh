@@ -10,6 +10,8 @@ for bench in frame_bench unzip_bench download_bench; do
   "$build/bench/$bench"
 done
 "$build/engine_ui_bench"
+"$build/bench/driving_bench"
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
 BUILD_DIR="$build" "$root/bench/app_bench.sh"
+BUILD_DIR="$build" "$root/bench/video_play.sh"
 BUILD_DIR="$build" "$root/bench/peer_rest_bench.sh"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# video-decode: our decoder (pictures converted to RGBA as the player does) against the ffmpeg tool
+# video-decode: our decoder (pictures as YUV 4:2:0 planes as the player takes them) against the ffmpeg tool
 # on the same generated 10 s 1080p H.264 file, both timed as whole processes, runs interleaved,
 # best of RUNS. Both let FFmpeg pick the decoder thread count. Ends with
 # `ratio video-decode VALUE` (our time / ffmpeg's; lower is better).
@@ -25,7 +25,7 @@ min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 ours="" theirs=""
 for ((i = 0; i < runs; i++)); do
     ours=$(min "$ours" "$(seconds "$build/engine_video_bench" "$video")")
-    theirs=$(min "$theirs" "$(seconds ffmpeg -v error -nostdin -i "$video" -pix_fmt rgba -f null -)")
+    theirs=$(min "$theirs" "$(seconds ffmpeg -v error -nostdin -i "$video" -pix_fmt yuv420p -f null -)")
 done
-echo "video-decode: ours ${ours} s, ffmpeg ${theirs} s (10 s of 1080p H.264 to RGBA, best of ${runs})"
+echo "video-decode: ours ${ours} s, ffmpeg ${theirs} s (10 s of 1080p H.264 to YUV 4:2:0, best of ${runs})"
 awk -v o="$ours" -v t="$theirs" 'BEGIN { printf "ratio video-decode %.3f\n", o / t }'

@@ -8,6 +8,7 @@
 #include "games/grid/game04_main_layout.h"
 #include "games/grid/game05_main_layout.h"
 #include "games/letters/game01_main_layout.h"
+#include "games/mole/game02_main_layout.h"
 #include "games/pond/game07_main_layout.h"
 
 namespace {
@@ -24,14 +25,19 @@ constexpr Row kRows[] = {
     {GameType::GAME05, "GAME05", &Row::Build<Game05MainLayout>},
     {GameType::GAME06, "GAME06", &Row::Build<Game06MainLayout>},
     {GameType::GAME07, "GAME07", &Row::Build<Game07MainLayout>},
-    // The mole game takes the unit's GAME02 record; its screen is still to come.
-    {std::nullopt, "MOLE", nullptr},
+    // The mole game takes the unit's GAME02 record; only its developer screen opens it.
+    {std::nullopt, "MOLE", &Row::Build<Game02MainLayout>, GameType::GAME02},
 };
 
 }  // namespace
 
 std::span<const WordGameTableRow> WordGameTable() {
     return kRows;
+}
+
+const WordGameTableRow* FindDevGame(std::string_view name) {
+    auto row = std::ranges::find(kRows, name, &Row::devGameName);
+    return row == std::end(kRows) ? nullptr : &*row;
 }
 
 std::string CheckDevGameName(std::string_view name) {

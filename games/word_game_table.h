@@ -11,5 +11,8 @@
 
 std::span<const WordGameTableRow> WordGameTable();
 
+// The row of a developer screen's name, or null.
+const WordGameTableRow* FindDevGame(std::string_view name);
+
 // Why `name` names no developer screen, as the command line says it; empty when it does.
 std::string CheckDevGameName(std::string_view name);

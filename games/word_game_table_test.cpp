@@ -35,15 +35,16 @@ TEST_F(WordGameTableTest, EveryGameTypeHasOneScreenNamedByItsClassAndStartingHid
 TEST_F(WordGameTableTest, GamesOpenWithTheirRecordOfTheirTypeAndCountItsQuestions) {
     TobaloDataManager records([](std::string_view path) -> std::optional<std::string> {
         if (path == "data/l1_u1_game02")
-            return R"({"book":"L1","game":"l1_u1_game02","data":[{},{},{},{},{}]})";
+            return R"({"book":"L1","game":"l1_u1_game02","level":"LOW",
+                       "data":[{"word":"sun"},{"word":"moon"},{"word":"star"},{"word":"rain"},{"word":"snow"}]})";
         return std::nullopt;
     });
     auto* driving = static_cast<Game08Main*>(WordGameTable()[1].build(scene.canvas.get()));
     driving->Open({records, GameType::GAME02, "l1_u1_game02"});
     driving->ShowWithMotion(MotionType::LR);
     driving->Initialize();
-    EXPECT_EQ(driving->Data().game, "l1_u1_game02");
-    EXPECT_EQ(driving->Detail(), "5 questions are ready");
+    EXPECT_EQ(driving->MaxStep(), 5);
+    EXPECT_FALSE(driving->CurrentAnswer().empty());
 
     // A missing record opens the game with the empty record; the letters game also takes the book.
     auto* letters = static_cast<Game01Main*>(WordGameTable()[0].build(scene.canvas.get()));
@@ -51,7 +52,7 @@ TEST_F(WordGameTableTest, GamesOpenWithTheirRecordOfTheirTypeAndCountItsQuestion
     letters->Initialize();
     EXPECT_EQ(letters->Data(), WordGameData::WordGame01Data{});
     EXPECT_EQ(letters->GetBookType(), BookType::L3);
-    EXPECT_EQ(letters->Detail(), "0 questions are ready");
+    EXPECT_EQ(letters->MaxStep(), 0);
 }
 
 TEST(DevGameNameTest, TheTablesNamesPassAndAnyOtherSaysWhatIsExpected) {
@@ -60,6 +61,10 @@ TEST(DevGameNameTest, TheTablesNamesPassAndAnyOtherSaysWhatIsExpected) {
     EXPECT_EQ(CheckDevGameName("GAME08"),
               "bad value for --dev-game: 'GAME08' (expected GAME01..GAME07 or MOLE)");
     EXPECT_NE(CheckDevGameName("game01"), "");
+    ASSERT_NE(FindDevGame("MOLE"), nullptr);
+    EXPECT_EQ(FindDevGame("MOLE")->RecordGame(), GameType::GAME02);  // the mole plays GAME02's records
+    EXPECT_EQ(FindDevGame("GAME03")->RecordGame(), GameType::GAME03);
+    EXPECT_EQ(FindDevGame("GAME08"), nullptr);
 }
 
 }  // namespace

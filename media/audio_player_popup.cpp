@@ -2,15 +2,28 @@
 
 #include <fmt/format.h>
 
-void AudioPlayerPopup::SetData(EbookTrackAudioClips* library) {
-    trackAudioClips = library;
-    Initialize();
-}
+#include "app/model/ebook_utils.h"
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/tobalo_application.h"
+#include "engine/core/logger.h"
+#include "media/audio_player_popup_layout.h"
 
-void AudioPlayerPopup::Initialize() {
-    const int level = static_cast<int>(currentBookType) + 1;
-    SetDetail(trackAudioClips ? fmt::format("Level {} tracks are ready", level)
-                              : fmt::format("Level {} tracks are loading", level));
+using engine::Logger;
+
+namespace {
+constexpr engine::Color kCurrentRow = engine::Color::FromRGBA8(255, 255, 255, 255);
+constexpr engine::Color kOtherRow = engine::Color::FromRGBA8(162, 162, 162, 255);
+constexpr const char* kWaitForMusicEnd = "WaitForMusicEnd";
+constexpr const char* kCoPlay = "CoPlay";
+}  // namespace
+
+void AudioPlayerPopup::SetBookType(BookType book) {
+    currentBookType = book;
+    const int value = static_cast<int>(book);
+    if (value >= 0 && value <= 3) nowBookNum = value;
+    for (size_t i = 0; i < bookImgGrp.size(); ++i)
+        bookImgGrp[i]->SetActive(static_cast<int>(i) == nowBookNum);
+    cdNumText->color = EbookUtils::GetBookTypeColor(book);
 }
 
 void AudioPlayerPopup::Show() {
@@ -21,4 +34,272 @@ void AudioPlayerPopup::Show() {
 void AudioPlayerPopup::ShowWithMotion(MotionType motionType) {
     UIPopup::ShowWithMotion(motionType);
     Initialize();
+}
+
+void AudioPlayerPopup::Initialize() {
+    isPlay = isPause = isSeek = isSeekStop = false;
+    progressBar->Initialize();
+    progressBar->SetMainCamera(mainCamera);
+    progressBar->ON_PAUSE_PLAYER = [this] { Pause(); };
+    InitializeButtonEvent();
+    playButtonImage->sprite = playSprite;
+}
+
+void AudioPlayerPopup::InitializeButtonEvent() {
+    ReleaseButtonEvent();
+    buttonListeners = {
+        playButton->AddListener([this] { OnClickPlay(); }),
+        stopButton->AddListener([this] { OnClickStop(); }),
+        prevButton->AddListener([this] { OnClickPrev(); }),
+        nextButton->AddListener([this] { OnClickNext(); }),
+    };
+}
+
+void AudioPlayerPopup::ReleaseButtonEvent() {
+    if (buttonListeners.empty()) return;
+    engine::Button* buttons[] = {playButton, stopButton, prevButton, nextButton};
+    for (size_t i = 0; i < buttonListeners.size(); ++i) buttons[i]->RemoveListener(buttonListeners[i]);
+    buttonListeners.clear();
+}
+
+void AudioPlayerPopup::SetData(EbookTrackAudioClips* library) {
+    trackAudioClips = library;
+    musicClips = library ? library->audioClips : std::vector<std::string>{};
+    MakeTrackList();
+}
+
+void AudioPlayerPopup::MakeTrackList() {
+    RemoveAll();
+    audioTrackList.clear();
+    Logger::Log(fmt::format("musicClips.Length : {}", musicClips.size()));
+    firstTrack->SetActive(!musicClips.empty());
+    for (size_t i = 0; i < musicClips.size(); ++i) {
+        AudioTrackUnit* row =
+            i == 0 ? firstTrack : AudioPlayerPopupLayout::CopyRow(firstTrack, static_cast<int>(i));
+        if (i > 0) {
+            row->SetParent(static_cast<engine::UINode*>(trackListGroup));
+            row->SetScale({1, 1});
+        }
+        row->SetCardText(musicClips[i]);
+        row->SetCardIndex(static_cast<int>(i));
+        row->setTextColor(kOtherRow);
+        row->ON_CLICK_CARD = [this](AudioTrackUnit* tapped) { onClickTrack(tapped); };
+        audioTrackList.push_back(row);
+    }
+    AudioPlayerPopupLayout::PlaceRows(this);
+}
+
+bool AudioPlayerPopup::HasTracks(const char* what) const {
+    if (!musicClips.empty()) return true;
+    Logger::Log(fmt::format("{}: the book's tracks have not arrived", what));
+    return false;
+}
+
+// Buttons and rows.
+
+void AudioPlayerPopup::OnClickPlay() {
+    Logger::Log("play");
+    if (isSeekStop || !HasTracks("play")) return;
+    if (isPlay || isPause) {
+        Pause();
+    } else {
+        PlayMusic();
+    }
+}
+
+void AudioPlayerPopup::OnClickStop() {
+    Logger::Log("stop");
+    if (isSeekStop) return;
+    StopMusic();
+}
+
+void AudioPlayerPopup::OnClickPrev() {
+    Logger::Log("prev");
+    if (isSeekStop || !HasTracks("prev")) return;
+    PrevTitle();
+}
+
+void AudioPlayerPopup::OnClickNext() {
+    Logger::Log("next");
+    if (isSeekStop || !HasTracks("next")) return;
+    NextTitle();
+}
+
+void AudioPlayerPopup::onClickTrack(AudioTrackUnit* row) {
+    if (source->channel.IsPlaying()) StopMusic();
+    currentTrack = row->GetCardIndex();
+    PlayMusic();
+}
+
+// Playback.
+
+void AudioPlayerPopup::PlayMusic() {
+    if (source->channel.IsPlaying() || musicClips.empty()) return;
+    isPlay = true;
+    isPause = false;
+    currentTrack = currentTrack - 1 < 0 ? static_cast<int>(musicClips.size()) - 1 : currentTrack - 1;
+    playButtonImage->sprite = pauseSprite;
+    StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
+}
+
+void AudioPlayerPopup::NextTitle() {
+    if (musicClips.empty()) return;
+    currentTrack = currentTrack + 1 >= static_cast<int>(musicClips.size()) ? 0 : currentTrack + 1;
+    StartCurrentTrack();
+}
+
+void AudioPlayerPopup::PrevTitle() {
+    if (musicClips.empty()) return;
+    currentTrack = currentTrack - 1 < 0 ? static_cast<int>(musicClips.size()) - 1 : currentTrack - 1;
+    StartCurrentTrack();
+}
+
+void AudioPlayerPopup::StartCurrentTrack() {
+    isPlay = true;
+    isPause = false;
+    engine::AudioChannel& output = source->channel;
+    output.Stop();
+    const std::string& name = musicClips[static_cast<size_t>(currentTrack)];
+    auto clip = trackAudioClips ? trackAudioClips->GetAudioClip(name) : nullptr;
+    missingClip = !clip;
+    if (missingClip)
+        Logger::Error(fmt::format("AudioPlayerPopup: track \"{}\" is not in the book's package", name));
+    output.SetClip(clip);
+    output.Play();
+    ShowCurrentTitle();
+    playTime = 0;
+    ShowPlayTime();
+    playButtonImage->sprite = pauseSprite;
+    StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
+    chkNowList();
+    StartRoutine(kCoPlay, CoPlay());
+    TobaloApplication::SetScreenNeverSleep();
+}
+
+engine::Routine AudioPlayerPopup::WaitForMusicEnd() {
+    // A track missing from the package plays nothing: it is passed on the next frame, so that a
+    // list of missing tracks never loops within one frame.
+    if (missingClip) co_await engine::NextFrame();
+    while (source->channel.IsPlaying()) {
+        // The text changes once a second: formatted only then, not every frame.
+        const int time = static_cast<int>(source->channel.Time());
+        if (time != playTime) {
+            playTime = time;
+            ShowPlayTime();
+        }
+        co_await engine::NextFrame();
+    }
+    NextTitle();
+}
+
+engine::Routine AudioPlayerPopup::CoPlay() {
+    while (isPlay) {
+        totalProgress = source->channel.Length();
+        progressBar->SetProgress(totalProgress > 0 ? source->channel.Time() / totalProgress : 0.0f);
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+}
+
+void AudioPlayerPopup::StopRoutines() {
+    StopRoutine(kWaitForMusicEnd);
+    StopRoutine(kCoPlay);
+}
+
+void AudioPlayerPopup::Pause() {
+    if (isPause) {
+        isPlay = true;
+        isPause = false;
+        source->channel.Resume();
+        StartRoutine(kWaitForMusicEnd, WaitForMusicEnd());
+        StartRoutine(kCoPlay, CoPlay());
+        TobaloApplication::SetScreenNeverSleep();
+        playButtonImage->sprite = pauseSprite;
+    } else {
+        isPlay = false;
+        isPause = true;
+        source->channel.Pause();
+        StopRoutines();
+        TobaloApplication::SetScreenSystemTimeout();
+        playButtonImage->sprite = playSprite;
+    }
+    Logger::Log(std::string("Pause : ") + (isPause ? "True" : "False"));
+}
+
+void AudioPlayerPopup::StopMusic() {
+    progressBar->SetInteractable(false);
+    progressBar->SetProgress(0);
+    playButtonImage->sprite = playSprite;
+    isPlay = isPause = false;
+    source->channel.Stop();
+    StopRoutines();
+    TobaloApplication::SetScreenSystemTimeout();
+    playTime = 0;
+    ShowPlayTime();
+}
+
+void AudioPlayerPopup::MuteMusic() {
+    source->channel.SetMute(!source->channel.Mute());
+}
+
+// Display.
+
+void AudioPlayerPopup::ShowCurrentTitle() {
+    const std::string& name = musicClips[static_cast<size_t>(currentTrack)];
+    cdNumText->text = name.substr(0, 3);
+    clipTitleText->text = name.size() > 4 ? name.substr(4) : std::string();
+    fullLength = static_cast<int>(source->channel.Length());
+}
+
+void AudioPlayerPopup::InitCurrentTitle() {
+    clipTitleText->text.clear();
+}
+
+void AudioPlayerPopup::ShowPlayTime() {
+    seconds = playTime % 60;
+    minutes = (playTime / 60) % 60;
+    clipTimeText->text =
+        fmt::format("{:02}:{:02} / {:02}:{:02}", minutes, seconds, (fullLength / 60) % 60, fullLength % 60);
+}
+
+void AudioPlayerPopup::InitPlayTimeInit() {
+    clipTimeText->text = "00:00 / 00:00";
+}
+
+void AudioPlayerPopup::chkNowList() {
+    for (AudioTrackUnit* row : audioTrackList)
+        row->setTextColor(row->GetCardIndex() == currentTrack ? kCurrentRow : kOtherRow);
+}
+
+// Closing.
+
+void AudioPlayerPopup::RemoveAll() {
+    for (AudioTrackUnit* row : audioTrackList) {
+        if (row != firstTrack) row->Remove();
+    }
+}
+
+void AudioPlayerPopup::Dispose() {
+    audioTrackList.clear();
+}
+
+void AudioPlayerPopup::OnDisable() {
+    Logger::Log("AudioPlayerPopup closing");
+    musicClips.clear();
+    trackAudioClips = nullptr;
+    StopRoutines();
+    Logger::Log(fmt::format("audioTrackList.Count = {}", audioTrackList.size()));
+    RemoveAll();
+    Dispose();
+    firstTrack->SetActive(false);
+    currentTrack = 0;
+    InitCurrentTitle();
+    InitPlayTimeInit();
+    source->channel.Stop();
+    source->channel.SetClip(nullptr);
+    progressBar->SetInteractable(false);
+    progressBar->SetProgress(0);
+    ReleaseButtonEvent();
+    isPlay = isPause = isSeek = false;
+    TobaloApplication::SetScreenSystemTimeout();
 }

@@ -1,6 +1,70 @@
 #include "media/flash_card_popup_layout.h"
 
+#include <fmt/format.h>
+
+#include "app/shell/shell_style.h"
+#include "app/shell/ui_art.h"
+#include "media/media_style.h"
+
+namespace {
+constexpr engine::Color kBackdrop = engine::Color::FromRGBA8(0xCF, 0xEB, 0xFF);
+constexpr engine::Vec2 kCardSize{1040, 800};
+constexpr engine::Vec2 kWindowSize{1195, 900};
+
+engine::UINode* AddSide(engine::UINode* card, std::string name) {
+    auto* side = card->AddChild<engine::UINode>(std::move(name));
+    ShellStyle::Stretch(side);
+    engine::Image* panel = ShellStyle::AddPanel(side, kCardSize, {0, 0});
+    panel->raycastTarget = false;  // taps reach the swipe surface below the cards
+    return side;
+}
+}  // namespace
+
+FlashCardComponent* FlashCardPopupLayout::BuildCard(engine::UINode* parent, int index) {
+    auto* card = parent->AddChild<FlashCardComponent>(fmt::format("FlashCardComponent{}", index));
+    card->SetSizeDelta(kCardSize);
+    card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+
+    card->cardImageGroup = AddSide(card, "cardImageGroup");
+    card->cardImage = card->cardImageGroup->AddChild<engine::Image>("cardImage");
+    card->cardImage->raycastTarget = false;
+    card->cardImage->SetAnchoredPosition({0, 30});
+    card->cardImage->SetActive(false);
+
+    card->cardTextGroup = AddSide(card, "cardTextGroup");
+    card->cardText = ShellStyle::AddLabel(card->cardTextGroup, "cardText", 330, ShellStyle::NAVY,
+                                          {kCardSize.x - 80, kCardSize.y - 160}, {0, 30});
+    card->cardText->wordWrap = true;
+    card->cardTextGroup->localRotationY = -90;
+
+    card->listenButton = MediaStyle::AddIconButton(card, "listenButton", "listenButtonImage",
+                                                   MediaStyle::Icon("\xF0\x9F\x94\x8A"),  // speaker
+                                                   {kCardSize.x / 2 - 110, -kCardSize.y / 2 + 110});
+    return card;
+}
+
 FlashCardPopup* FlashCardPopupLayout::Build(engine::UINode* parent) {
-    return ComingSoonLayout::Build<FlashCardPopup>(parent, "\xF0\x9F\x83\x8F",
-                                                   "Flash cards: coming soon");  // card
+    auto* p = parent->AddChild<FlashCardPopup>("FlashCardPopup");
+    auto* backdrop = p->AddChild<engine::Image>("backdrop");
+    ShellStyle::Stretch(backdrop);
+    backdrop->color = kBackdrop;
+    backdrop->raycastTarget = false;
+
+    // Only the centre card shows: its neighbours wait outside the window.
+    auto* window = p->AddChild<engine::UINode>("cardWindow");
+    window->SetSizeDelta(kWindowSize);
+    window->SetAnchoredPosition({0, -30});
+    window->clipChildren = true;
+    p->swipeComponent = window->AddChild<EbookSwipeComponent>("swipeComponent");
+    ShellStyle::Stretch(p->swipeComponent);
+    p->cardListGroup = window->AddChild<engine::UINode>("cardListGroup");
+    ShellStyle::Stretch(p->cardListGroup);
+    for (int i = 0; i < CARD_COUNT; ++i) BuildCard(p->cardListGroup, i);
+
+    p->prevButton = MediaStyle::AddIconButton(p, "prevButton", "prevButtonImage", UiArt::Load("arrow_left"),
+                                              {-820, -30}, nullptr, 160);
+    p->nextButton = MediaStyle::AddIconButton(p, "nextButton", "nextButtonImage", UiArt::Load("arrow_right"),
+                                              {820, -30}, nullptr, 160);
+    p->SetActive(false);  // the screen's clean-up runs once, on a complete screen
+    return p;
 }

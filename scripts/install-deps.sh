@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libzip-dev zlib1g-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libsndfile1-dev libbox2d-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  flite espeak-ng sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
+  flite espeak-ng libespeak-ng-dev sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
   nginx xvfb xauth unzip zip curl clang-format
 )
 missing=()

@@ -35,6 +35,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "media/audio_player_popup.h"
+#include "media/tobalo_player.h"
 #include "menus/book_list_menu.h"
 #include "menus/contents_list_menu.h"
 
@@ -461,7 +462,7 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
         server.Serve(video, ReadBytes(served / video));
     options.settingsFile = (server.State() / "settings.json").string();
     ASSERT_EQ(engine::ApplySettingsFile(options), "");
-    options.netRate = 600000;  // some 20 frames a song
+    options.netRate = 600000;  // some 40 to 70 frames a song
     Start();
     const fs::path stored = work / "data" / "DownloadAssets" / "sound";
     ASSERT_EQ(Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
@@ -485,16 +486,20 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     EXPECT_FLOAT_EQ(song->CoverImage()->fillAmount, 1);
 
     // A tap fetches unit 2's own song and opens nothing meanwhile.
-    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden\nframes 40\n"
-                  "expect ContentsListMenu1/coverImage hidden\n"),
-              0);
+    EXPECT_EQ(Run("tap ContentsListMenu1\nexpect TobaloPlayer hidden"), 0);
+    for (int frame = 0; frame < 240 && !fs::exists(stored / "sound_l1_u2.mp4"); ++frame)
+        ASSERT_EQ(Run("frames 1"), 0);
+    EXPECT_EQ(Run("frames 3\nexpect TobaloPlayer hidden\nexpect ContentsListMenu1/coverImage hidden"), 0);
     EXPECT_EQ(ReadBytes(stored / "sound_l1_u2.mp4"), ReadBytes(served / "sound" / "sound_l1_u2.mp4"));
     EXPECT_EQ(RequestsFor(server, "sound_l1_u1.mp4"), 1);
     EXPECT_EQ(RequestsFor(server, "sound_l1_u2.mp4"), 1);
     // Back in unit 1, its stored song plays.
     EXPECT_EQ(Run("key back\ntap UnitListMenu0\nframes 1\nexpect ContentsListMenu1/coverImage hidden\n"
-                  "tap ContentsListMenu1\nexpect TobaloPlayer/detailText text \"sound_l1_u1.mp4\""),
+                  "tap ContentsListMenu1\nframes 2\nexpect TobaloPlayer/videoImage visible"),
               0);
+    auto* player = Find<TobaloPlayer>("TobaloPlayer");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(fs::path(player->VideoPath()).filename(), "sound_l1_u1.mp4");
 }
 
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
@@ -511,7 +516,7 @@ TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
     ASSERT_TRUE(tracks && player);
     EXPECT_EQ(player->TrackAudioClips(), tracks);
     ASSERT_TRUE(tracks->assetBundle);
-    EXPECT_TRUE(tracks->GetAudioClip("level2_u1_song"));
+    EXPECT_TRUE(tracks->GetAudioClip("U01 School Song"));
     EXPECT_EQ(Run("key back\nexpect AudioSelectPopup visible\nexpect AudioPlayerPopup hidden"), 0);
     EXPECT_FALSE(tracks->assetBundle);
 }

@@ -10,6 +10,7 @@
 
 #include "course/tool/files.h"
 #include "course/tool/process.h"
+#include "course/tool/speech.h"
 #include "course/tool/wav_info.h"
 
 namespace course {
@@ -21,7 +22,6 @@ using Commands = std::vector<std::vector<std::string>>;
 
 constexpr double kTitleSeconds = 2.0;
 constexpr double kSongBeat = 0.5;
-constexpr double kChantBeat = 0.75;
 constexpr int kSongRounds = 2;
 // A little tune in cents above the voice: up the scale and home again.
 constexpr int kTune[] = {0, 200, 400, 500, 700, 500, 400, 200};
@@ -94,17 +94,24 @@ Commands ClapCommands(const std::string& tmp, double beat, double seconds, const
 
 struct Piece {
     std::vector<std::string> segments;  // fitted files, in order
-    std::vector<double> slides;         // seconds per slide
+    std::vector<SlideTiming> slides;
+    double slideStart = 0;  // where the open slide began
+    double at = 0;          // the end of the last segment
     Commands commands;
 };
 
+// A speech file fitted into `seconds`; its words are cued in the open slide.
 bool AddSegment(Piece& piece, const std::string& tmp, const std::string& in, double seconds, int cents,
                 std::string* error) {
     const std::string out = fmt::format("{}/seg{}.wav", tmp, piece.segments.size());
     auto cmd = FitCommand(in, out, seconds, cents, error);
     if (cmd.empty()) return false;
+    if (piece.slides.empty() || piece.slides.back().seconds > 0) piece.slides.push_back({});
+    for (double start : ReadNumbers(WordTimesFile(in)))
+        if (start < seconds) piece.slides.back().cues.push_back(piece.at - piece.slideStart + start);
     piece.commands.push_back(cmd);
     piece.segments.push_back(out);
+    piece.at += seconds;
     return true;
 }
 
@@ -113,12 +120,14 @@ void AddSilence(Piece& piece, const std::string& tmp, double seconds) {
     piece.commands.push_back(Sox({"-n", "-r", kRateArg, "-c", "1", out, "trim", "0",
                                   fmt::format("{}s", std::llround(seconds * kRate))}));
     piece.segments.push_back(out);
+    if (piece.slides.empty() || piece.slides.back().seconds > 0) piece.slides.push_back({});
+    piece.at += seconds;
 }
 
-double Total(const Piece& piece) {
-    double t = 0;
-    for (double s : piece.slides) t += s;
-    return t;
+// Closes the open slide at the end of the last segment.
+void EndSlide(Piece& piece) {
+    piece.slides.back().seconds = piece.at - piece.slideStart;
+    piece.slideStart = piece.at;
 }
 
 // Joins the segments, mixes the backing under them, writes the OGG and the timing.
@@ -134,7 +143,11 @@ bool Finish(Piece& piece, const Commands& backing, const std::string& backingWav
                                   "-C", "3", PartName(out.ogg), "norm", "-1"}));
     if (!RunTools(piece.commands, error)) return false;
     std::ostringstream timing;
-    for (double s : piece.slides) timing << s << "\n";
+    for (const auto& slide : piece.slides) {
+        timing << slide.seconds;
+        for (double cue : slide.cues) timing << " " << cue;
+        timing << "\n";
+    }
     return WriteFileAtomic(out.timing, timing.str(), error) && CommitPart(out.ogg, error);
 }
 
@@ -150,15 +163,18 @@ bool WithTmp(const std::string& tmp, const std::function<bool()>& make) {
 
 bool MakeSpeech(const std::string& text, bool slow, const std::string& wavOut, const std::string& oggOut,
                 std::string* error) {
+    Speech speech;
+    if (!Speak(text, slow, &speech, error)) return false;
     const std::string raw = PartName(wavOut) + ".raw.wav";
-    // A bright, friendly voice; the text is one argument, never parsed by a shell.
-    Commands c = {
-        {"espeak-ng", "-v", "en-us+f3", "-s", slow ? "95" : "135", "-p", "60", "-w", raw, "--", text},
-        Sox({raw,    "-r",   kRateArg,  "-c",      "1",  PartName(wavOut), "silence", "1",
-             "0.02", "0.5%", "reverse", "silence", "1",  "0.02",           "0.5%",    "reverse",
-             "norm", "-1",   "pad",     "0.05",    "0.1"}),
-        Sox({PartName(wavOut), "-C", "3", PartName(oggOut)})};
-    const bool ok = RunTools(c, error) && CommitPart(wavOut, error) && CommitPart(oggOut, error);
+    if (!WriteWav(raw, speech.samples, speech.rate, error)) return false;
+    // The voice starts at once (Speak trims the lead, so the word times hold); the tail is trimmed here.
+    Commands c = {Sox({raw, "-r", kRateArg, "-c", "1", PartName(wavOut), "reverse", "silence", "1", "0.02",
+                       "0.5%", "reverse", "norm", "-1", "pad", fmt::format("{}", kSpeechLead), "0.1"}),
+                  Sox({PartName(wavOut), "-C", "3", PartName(oggOut)})};
+    std::ostringstream starts;
+    for (double s : speech.wordStarts) starts << s + kSpeechLead << "\n";
+    const bool ok = RunTools(c, error) && WriteFileAtomic(WordTimesFile(wavOut), starts.str(), error) &&
+                    CommitPart(wavOut, error) && CommitPart(oggOut, error);
     fs::remove(raw);
     return ok;
 }
@@ -168,17 +184,17 @@ bool MakeSong(const std::vector<std::string>& wordWavs, const Timed& out, const 
     return WithTmp(tmp, [&] {
         Piece p;
         AddSilence(p, tmp, kTitleSeconds);
-        p.slides.push_back(kTitleSeconds);
+        EndSlide(p);
         for (int round = 0; round < kSongRounds; ++round) {
             for (size_t i = 0; i < wordWavs.size(); ++i) {
                 const double slot = RoundUpTo(Seconds(wordWavs[i]) + 0.2, kSongBeat * 2);
                 const int cents = kTune[(i + static_cast<size_t>(round) * 3) % std::size(kTune)];
                 if (!AddSegment(p, tmp, wordWavs[i], slot, cents, error)) return false;
-                p.slides.push_back(slot);
+                EndSlide(p);
             }
         }
         const std::string bed = tmp + "/bed.wav";
-        return Finish(p, BedCommands(tmp, kSongBeat, Total(p), bed), bed, 0.45, out, tmp, error);
+        return Finish(p, BedCommands(tmp, kSongBeat, p.at, bed), bed, 0.45, out, tmp, error);
     });
 }
 
@@ -186,8 +202,9 @@ bool MakeChant(const std::vector<std::string>& wordWavs, const std::vector<std::
                const Timed& out, const std::string& tmp, std::string* error) {
     return WithTmp(tmp, [&] {
         Piece p;
-        AddSilence(p, tmp, kTitleSeconds);
-        p.slides.push_back(kTitleSeconds);
+        // A whole number of beats, so that every word lands on a clap.
+        AddSilence(p, tmp, RoundUpTo(kTitleSeconds, kChantBeat));
+        EndSlide(p);
         for (size_t i = 0; i < wordWavs.size() && i < sentenceWavs.size(); ++i) {
             const double wordSlot = RoundUpTo(Seconds(wordWavs[i]), kChantBeat);
             const double sentenceSlot = RoundUpTo(Seconds(sentenceWavs[i]) + 0.3, kChantBeat);
@@ -195,10 +212,10 @@ bool MakeChant(const std::vector<std::string>& wordWavs, const std::vector<std::
                 !AddSegment(p, tmp, wordWavs[i], wordSlot, 0, error) ||
                 !AddSegment(p, tmp, sentenceWavs[i], sentenceSlot, 0, error))
                 return false;
-            p.slides.push_back(2 * wordSlot + sentenceSlot);
+            EndSlide(p);
         }
         const std::string claps = tmp + "/claps.wav";
-        return Finish(p, ClapCommands(tmp, kChantBeat, Total(p), claps), claps, 0.5, out, tmp, error);
+        return Finish(p, ClapCommands(tmp, kChantBeat, p.at, claps), claps, 0.5, out, tmp, error);
     });
 }
 
@@ -207,22 +224,39 @@ bool MakeStory(const std::vector<std::string>& sentenceWavs, const Timed& out, c
     return WithTmp(tmp, [&] {
         Piece p;
         AddSilence(p, tmp, kTitleSeconds);
-        p.slides.push_back(kTitleSeconds);
+        EndSlide(p);
         for (const auto& wav : sentenceWavs) {
             const double slot = Seconds(wav) + 1.0;
             if (!AddSegment(p, tmp, wav, slot, 0, error)) return false;
-            p.slides.push_back(slot);
+            EndSlide(p);
         }
         const std::string bed = tmp + "/bed.wav";
-        return Finish(p, BedCommands(tmp, 1.0, Total(p), bed), bed, 0.2, out, tmp, error);
+        return Finish(p, BedCommands(tmp, 1.0, p.at, bed), bed, 0.2, out, tmp, error);
     });
 }
 
-std::vector<double> ReadTiming(const std::string& path) {
-    std::vector<double> slides;
+std::vector<double> ReadNumbers(const std::string& path) {
+    std::vector<double> numbers;
     std::istringstream in(ReadText(path).value_or(""));
-    for (double s; in >> s;) slides.push_back(s);
+    for (double n; in >> n;) numbers.push_back(n);
+    return numbers;
+}
+
+std::vector<SlideTiming> ReadTiming(const std::string& path) {
+    std::vector<SlideTiming> slides;
+    std::istringstream in(ReadText(path).value_or(""));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        SlideTiming slide;
+        if (!(fields >> slide.seconds)) continue;
+        for (double cue; fields >> cue;) slide.cues.push_back(cue);
+        slides.push_back(std::move(slide));
+    }
     return slides;
+}
+
+std::string WordTimesFile(const std::string& wav) {
+    return fs::path(wav).replace_extension(".words").string();
 }
 
 namespace {
@@ -283,6 +317,7 @@ const std::map<std::string, Recipe>& Recipes() {
         {"carEffSound_03_start_gone",
          {{{"synth", "1.2", "sawtooth", "60-260", "fade", "0", "1.2", "0.5"}},
           {"lowpass", "900", "gain", "-6"}}},
+        {"game08_jump", {{{"synth", "0.25", "sine", "300-900", "fade", "0", "0.25", "0.1"}}, {"gain", "-8"}}},
         {"bgm_game01", Music({"C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5"}, 0.25)},
         {"bgm_game02", Music({"G4", "G4", "D5", "D5", "E5", "D5", "C5", "B4"}, 0.2)},
         {"bgm_game03", Music({"E5", "D5", "C5", "D5", "E5", "E5", "E5", "G4"}, 0.3)},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
@@ -35,9 +36,24 @@ public:
     // Written through a temp file and a rename.
     bool SavePng(const std::string& path, std::string* error) const;
 
+    // Drawing for video frames: shapes with soft edges, blended at `alpha` (0..1).
+    void VerticalGradient(Rgb top, Rgb bottom);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, Rgb color, float alpha = 1);
+    void FillCircle(float cx, float cy, float radius, Rgb color, float alpha = 1);
+    // Replaces this canvas's pixels with `source`'s (same size).
+    void Copy(const Canvas& source);
+    // `source` centred on (cx, cy) at `scale`, smoothly filtered, blended at `alpha`.
+    void Draw(const Canvas& source, float cx, float cy, float scale, float alpha);
+    // One line of text on its own transparent canvas, tight to its glyphs' advance.
+    static std::unique_ptr<Canvas> Text(const std::string& text, int pixelSize, Rgb color);
+    // RGBA bytes, row after row, Width() * 4 bytes a row.
+    const uint8_t* Pixels() const;
+
 private:
+    explicit Canvas(SDL_Surface* surface);
     void Blit(SDL_Surface* picture, int x, int y, int w, int h);
     SDL_Surface* surface_;
+    SDL_Surface* scratch_ = nullptr;  // reused by Draw for the scaled copy
 };
 
 // Whether the emoji font draws every character of the text (variation selectors and joiners aside).

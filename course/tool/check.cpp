@@ -16,7 +16,9 @@
 #include "course/tool/layout.h"
 #include "course/tool/names.h"
 #include "course/tool/records.h"
+#include "course/tool/video_check.h"
 #include "engine/storage/zip_reader.h"
+#include "games/driving/game08_main.h"
 
 namespace course {
 namespace fs = std::filesystem;
@@ -31,8 +33,8 @@ using Names = std::set<std::string>;
 
 class Checker {
 public:
-    explicit Checker(const Layout& layout)
-        : layout_(layout), data_([this](std::string_view path) {
+    Checker(const Layout& layout, bool videoMotion)
+        : layout_(layout), videoMotion_(videoMotion), data_([this](std::string_view path) {
               return ReadText(layout_.out + "/resources/" + std::string(path) + ".json");
           }) {}
 
@@ -44,6 +46,8 @@ public:
             if (!contents.count(entry.path().stem().string()))
                 Problem(
                     fmt::format("{}: {} is not in it", kContentsDataZip, entry.path().filename().string()));
+        if (videoMotion_)
+            for (auto& p : CheckVideoMotion(videos_)) Problem(std::move(p));
         return problems_;
     }
 
@@ -71,7 +75,7 @@ private:
               SoundConstants::HIT_ITEM, SoundConstants::SHOW_HINT, SoundConstants::GAME_START,
               SoundConstants::CAR_BREAK, SoundConstants::CAR_STANDBY, SoundConstants::CAR_GONE,
               SoundConstants::GAME_BGM_01, SoundConstants::GAME_BGM_02, SoundConstants::GAME_BGM_03,
-              SoundConstants::GAME_BGM_04, SoundConstants::GAME_BGM_06})
+              SoundConstants::GAME_BGM_04, SoundConstants::GAME_BGM_06, Game08Main::JUMP_SOUND})
             if (!clips.count(std::string(name)))
                 Problem(fmt::format("{}: no clip \"{}\"", kGameAudioPackage, name));
     }
@@ -145,6 +149,8 @@ private:
             const std::string video = VideoName(kind, book, unit);
             if (!fs::exists(layout_.Video(kind, video)))
                 Problem(fmt::format("server: {}.mp4 is missing", video));
+            else
+                videos_.push_back(layout_.Video(kind, video));
             const std::string zip = EbookUtils::GetAssetZipName(book, zipKind);
             if (!Members(layout_.Server() + "/" + zip).count(video))
                 Problem(fmt::format("{}: {}.mp4 is not in it", zip, video));
@@ -290,17 +296,19 @@ private:
     }
 
     const Layout& layout_;
+    bool videoMotion_;
     TobaloDataManager data_;
     std::map<std::string, Names> zips_;
+    std::vector<std::string> videos_;
     std::vector<std::string> problems_;
 };
 
 }  // namespace
 
-std::vector<std::string> CheckCourse(const std::string& out) {
+std::vector<std::string> CheckCourse(const std::string& out, bool videoMotion) {
     Layout layout{out};
     if (!fs::is_directory(layout.Data())) return {out + ": no resources/data folder"};
-    return Checker(layout).Run();
+    return Checker(layout, videoMotion).Run();
 }
 
 }  // namespace course

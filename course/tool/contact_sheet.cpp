@@ -1,6 +1,12 @@
 #include "course/tool/contact_sheet.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
+
+#include "course/tool/files.h"
+#include "course/tool/process.h"
 
 namespace course {
 
@@ -36,6 +42,19 @@ bool RenderContactSheet(const std::string& title, Rgb colour, const std::vector<
         }
     }
     return canvas.SavePng(out, error);
+}
+
+bool RenderContactFrames(const std::string& mp4, double seconds, const std::string& out, std::string* error) {
+    constexpr int kFrames = 12;
+    constexpr double kSkip = 0.5;  // past the title card's fade-in
+    MakeFolders(std::filesystem::path(out).parent_path().string());
+    const double every = std::max(0.1, (seconds - kSkip) / kFrames);
+    return RunTool(
+               {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-ss", fmt::format("{}", kSkip), "-i", mp4,
+                "-vf", fmt::format("fps=1/{:.3f},scale=320:180,tile=4x3:padding=4:color=white", every),
+                "-frames:v", "1", PartName(out)},
+               error) &&
+           CommitPart(out, error);
 }
 
 }  // namespace course

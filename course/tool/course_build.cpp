@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when a recipe changes, so that everything it made is made again.
-constexpr const char* kRecipeVersion = "2";
+constexpr const char* kRecipeVersion = "4";
 
 Rgb BookColour(BookType book) {
     engine::Color c = EbookUtils::GetBookTypeColor(book);
@@ -58,9 +58,6 @@ struct UnitFiles {
     std::string Speech(const std::string& name, const char* ext) const {
         return layout.UnitWork("speech", book.type, unit.number) + "/" + name + ext;
     }
-    std::string Slide(const std::string& name) const {
-        return layout.UnitWork("slides", book.type, unit.number) + "/" + name + ".png";
-    }
     std::string Track(const char* kind, const char* ext) const {
         return layout.UnitWork("tracks", book.type, unit.number) + "/" + kind + ext;
     }
@@ -73,6 +70,12 @@ struct UnitFiles {
         for (const auto& w : unit.words) v.push_back(Speech(w.item, ".wav"));
         return v;
     }
+    // The speech files with the word times beside them: what a track's timing is made from.
+    static std::vector<std::string> WithWordTimes(const std::vector<std::string>& wavs) {
+        std::vector<std::string> v = wavs;
+        for (const auto& w : wavs) v.push_back(WordTimesFile(w));
+        return v;
+    }
     std::vector<std::string> SentenceWavs() const {
         std::vector<std::string> v;
         for (const auto& w : unit.words) v.push_back(Speech(SentenceSound(w.item), ".wav"));
@@ -81,16 +84,6 @@ struct UnitFiles {
     std::vector<std::string> Pictures() const {
         std::vector<std::string> v;
         for (const auto& w : unit.words) v.push_back(Picture(w));
-        return v;
-    }
-    std::vector<std::string> WordSlides() const {
-        std::vector<std::string> v;
-        for (const auto& w : unit.words) v.push_back(Slide("word_" + w.item));
-        return v;
-    }
-    std::vector<std::string> SentenceSlides() const {
-        std::vector<std::string> v;
-        for (const auto& w : unit.words) v.push_back(Slide("sentence_" + w.item));
         return v;
     }
     std::string Tmp(const std::string& what) const {
@@ -141,10 +134,9 @@ public:
         return jobs;
     }
 
-    std::vector<Job> SlidesTracksPackages() const {
+    std::vector<Job> TracksAndPackages() const {
         std::vector<Job> jobs;
         ForEachUnit([&](const UnitFiles& u) {
-            AddSlides(jobs, u);
             AddTracks(jobs, u);
             AddUnitPackages(jobs, u);
         });
@@ -158,26 +150,22 @@ public:
     std::vector<Job> VideosAndTrackPackages() const {
         std::vector<Job> jobs;
         ForEachUnit([&](const UnitFiles& u) {
-            const std::string title = u.Slide("title");
+            std::vector<VideoCard> cards;
+            for (const auto& w : u.unit.words) cards.push_back({w.picture, w.word, w.sentence});
             if (u.HasSong()) {
-                std::vector<std::string> slides = {title};
-                for (int round = 0; round < 2; ++round)
-                    for (const auto& s : u.WordSlides()) slides.push_back(s);
-                AddVideo(jobs, u, ContentsListMenuType::SOUND, slides, u.TrackFiles("song"));
+                std::vector<VideoCard> twice = cards;
+                twice.insert(twice.end(), cards.begin(), cards.end());
+                AddVideo(jobs, u, ContentsListMenuType::SOUND, VideoStyle::Song, twice, u.TrackFiles("song"));
             }
-            std::vector<std::string> chant = {title};
-            for (const auto& s : u.WordSlides()) chant.push_back(s);
-            AddVideo(jobs, u, ContentsListMenuType::CHANT, chant, u.TrackFiles("chant"));
-            std::vector<std::string> story = {title};
-            for (const auto& s : u.SentenceSlides()) story.push_back(s);
-            AddVideo(jobs, u, ContentsListMenuType::STORY, story, u.TrackFiles("story"));
+            AddVideo(jobs, u, ContentsListMenuType::CHANT, VideoStyle::Chant, cards, u.TrackFiles("chant"));
+            AddVideo(jobs, u, ContentsListMenuType::STORY, VideoStyle::Story, cards, u.TrackFiles("story"));
         });
         for (const auto& book : course_.books)
             AddZip(jobs, layout_.Packages() + "/" + TrackPackage(book.type), TrackMembers(book));
         return jobs;
     }
 
-    std::vector<Job> Archives() const {
+    std::vector<Job> ArchivesAndContactFrames() const {
         std::vector<Job> jobs;
         for (const auto& book : course_.books) {
             std::vector<ZipMember> packages;
@@ -205,6 +193,7 @@ public:
                        videos);
             }
         }
+        AddContactFrames(jobs);
         std::vector<ZipMember> data;
         for (const auto& entry : fs::directory_iterator(layout_.Data()))
             data.push_back({entry.path().filename().string(), entry.path().string()});
@@ -222,49 +211,24 @@ private:
                    const std::string& text, bool slow) const {
         const std::string wav = u.Speech(name, ".wav"), ogg = u.Speech(name, ".ogg");
         jobs.push_back({"speech " + wav,
-                        {wav, ogg},
+                        {wav, ogg, WordTimesFile(wav)},
                         [=] {
                             return Key({"speech", text, slow ? "slow" : "plain"});
                         },
                         [=](std::string* e) { return MakeSpeech(text, slow, wav, ogg, e); }});
     }
 
-    void AddSlides(std::vector<Job>& jobs, const UnitFiles& u) const {
-        std::vector<std::string> outputs = {u.Slide("title")};
-        for (const auto& s : u.WordSlides()) outputs.push_back(s);
-        for (const auto& s : u.SentenceSlides()) outputs.push_back(s);
-        std::string captions = u.unit.theme;
-        for (const auto& w : u.unit.words) captions += "|" + w.word + "|" + w.sentence;
-        const Rgb colour = BookColour(u.book.type);
-        const auto pictures = u.Pictures();
-        const Unit& unit = u.unit;
-        jobs.push_back(
-            {"slides " + outputs.front(), outputs,
-             [=] {
-                 return Key({"slides", captions, std::to_string(unit.number), HashesOf(pictures)});
-             },
-             [=, &unit](std::string* e) {
-                 if (!RenderTitleSlide(unit.theme, unit.number, colour, pictures, outputs[0], e))
-                     return false;
-                 const size_t n = unit.words.size();
-                 for (size_t i = 0; i < n; ++i)
-                     if (!RenderPictureSlide(pictures[i], unit.words[i].word, colour, outputs[1 + i], e) ||
-                         !RenderPictureSlide(pictures[i], unit.words[i].sentence, colour, outputs[1 + n + i],
-                                             e))
-                         return false;
-                 return true;
-             }});
-    }
-
     void AddTracks(std::vector<Job>& jobs, const UnitFiles& u) const {
         const auto words = u.WordWavs(), sentences = u.SentenceWavs();
+        const auto wordInputs = UnitFiles::WithWordTimes(words),
+                   sentenceInputs = UnitFiles::WithWordTimes(sentences);
         if (u.HasSong()) {
             const Timed song = u.TrackFiles("song");
             const std::string tmp = u.Tmp("song");
             jobs.push_back({"song " + song.ogg,
                             {song.ogg, song.timing},
                             [=] {
-                                return Key({"song", HashesOf(words)});
+                                return Key({"song", HashesOf(wordInputs)});
                             },
                             [=](std::string* e) { return MakeSong(words, song, tmp, e); }});
         }
@@ -273,7 +237,7 @@ private:
         jobs.push_back({"chant " + chant.ogg,
                         {chant.ogg, chant.timing},
                         [=] {
-                            return Key({"chant", HashesOf(words), HashesOf(sentences)});
+                            return Key({"chant", HashesOf(wordInputs), HashesOf(sentenceInputs)});
                         },
                         [=](std::string* e) { return MakeChant(words, sentences, chant, chantTmp, e); }});
         const Timed story = u.TrackFiles("story");
@@ -281,7 +245,7 @@ private:
         jobs.push_back({"story " + story.ogg,
                         {story.ogg, story.timing},
                         [=] {
-                            return Key({"story", HashesOf(sentences)});
+                            return Key({"story", HashesOf(sentenceInputs)});
                         },
                         [=](std::string* e) { return MakeStory(sentences, story, storyTmp, e); }});
     }
@@ -309,8 +273,9 @@ private:
             UnitFiles u{layout_, book, unit};
             if (u.HasSong())
                 tracks.push_back(
-                    {TrackName(book.type, unit.number, "song") + ".ogg", u.Track("song", ".ogg")});
-            tracks.push_back({TrackName(book.type, unit.number, "chant") + ".ogg", u.Track("chant", ".ogg")});
+                    {TrackName(unit.number, unit.theme, "Song") + ".ogg", u.Track("song", ".ogg")});
+            tracks.push_back(
+                {TrackName(unit.number, unit.theme, "Chant") + ".ogg", u.Track("chant", ".ogg")});
         }
         return tracks;
     }
@@ -339,16 +304,49 @@ private:
                         [=](std::string* e) { return RenderContactSheet(title, colour, rows, out, e); }});
     }
 
-    void AddVideo(std::vector<Job>& jobs, const UnitFiles& u, ContentsListMenuType kind,
-                  const std::vector<std::string>& slides, const Timed& track) const {
+    void AddVideo(std::vector<Job>& jobs, const UnitFiles& u, ContentsListMenuType kind, VideoStyle style,
+                  const std::vector<VideoCard>& cards, const Timed& track) const {
         const std::string mp4 = layout_.Video(kind, VideoName(kind, u.book.type, u.unit.number));
+        VideoScript script{style, u.unit.number, u.unit.theme, BookColour(u.book.type), artDir_, cards, {}};
+        std::string source = fmt::format("{}|{}|{}", static_cast<int>(style), u.unit.number, u.unit.theme);
+        for (const auto& c : cards) {
+            const std::string svg = PictureSourceFile(c.picture, artDir_);
+            source +=
+                "|" + c.picture + "|" + c.word + "|" + c.sentence + "|" + (svg.empty() ? "" : HashFile(svg));
+        }
         jobs.push_back(
             {"video " + mp4,
              {mp4},
              [=] {
-                 return Key({"video", HashesOf(slides), HashFile(track.timing), HashFile(track.ogg)});
+                 return Key({"video", kVideoRecipe, source, HashFile(track.timing), HashFile(track.ogg)});
              },
-             [=](std::string* e) { return MakeVideo(slides, ReadTiming(track.timing), track.ogg, mp4, e); }});
+             [=](std::string* e) mutable {
+                 script.timing = ReadTiming(track.timing);
+                 return MakeVideo(script, track.ogg, mp4, e);
+             }});
+    }
+
+    // Strips of the first unit's song, chant and story, beside the books' contact sheets.
+    void AddContactFrames(std::vector<Job>& jobs) const {
+        const Book& book = course_.books.front();
+        UnitFiles u{layout_, book, book.units.front()};
+        for (auto [kind, track] :
+             {std::pair{ContentsListMenuType::SOUND, "song"}, std::pair{ContentsListMenuType::CHANT, "chant"},
+              std::pair{ContentsListMenuType::STORY, "story"}}) {
+            const std::string name = VideoName(kind, book.type, u.unit.number);
+            const std::string mp4 = layout_.Video(kind, name), png = layout_.Contact() + "/" + name + ".png";
+            const std::string timing = u.Track(track, ".txt");
+            jobs.push_back({"contact frames " + png,
+                            {png},
+                            [=] {
+                                return Key({"frames", HashFile(mp4)});
+                            },
+                            [=](std::string* e) {
+                                double seconds = 0;
+                                for (const auto& s : ReadTiming(timing)) seconds += s.seconds;
+                                return RenderContactFrames(mp4, seconds, png, e);
+                            }});
+        }
     }
 
     static void AddZip(std::vector<Job>& jobs, const std::string& out,
@@ -371,8 +369,8 @@ bool WriteRecords(const Course& course, const Layout& layout) {
     for (const auto& book : course.books) {
         nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
         for (const auto& unit : book.units) {
-            if (!unit.review) tracks.push_back(TrackName(book.type, unit.number, "song"));
-            tracks.push_back(TrackName(book.type, unit.number, "chant"));
+            if (!unit.review) tracks.push_back(TrackName(unit.number, unit.theme, "Song"));
+            tracks.push_back(TrackName(unit.number, unit.theme, "Chant"));
         }
         nlohmann::ordered_json list = {{"book", std::string(Name(book.type))}, {"tracks", tracks}};
         records[BookKey(book.type) + "_audio_tracks"] = list.dump(2);
@@ -404,9 +402,9 @@ int BuildCourse(const BuildOptions& options) {
     JobStats total;
     const std::vector<std::pair<const char*, std::vector<Job> (Planner::*)() const>> phases = {
         {"pictures and speech", &Planner::PicturesAndSpeech},
-        {"slides, tracks and packages", &Planner::SlidesTracksPackages},
+        {"tracks and packages", &Planner::TracksAndPackages},
         {"videos and track packages", &Planner::VideosAndTrackPackages},
-        {"archives", &Planner::Archives},
+        {"archives and contact frames", &Planner::ArchivesAndContactFrames},
     };
     for (const auto& [name, make] : phases) {
         const auto jobs = (planner.*make)();

@@ -1,5 +1,6 @@
-// The whole course build: records first, then four phases of jobs (pictures and speech; slides,
-// tracks, packages and contact sheets; videos and track packages; the server's archives).
+// The whole course build: records first, then four phases of jobs (pictures and speech; tracks,
+// packages and contact sheets; videos and track packages; the server's archives and the videos'
+// contact frames).
 #pragma once
 
 #include <string>

@@ -194,8 +194,9 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& a, co
     });
 }
 
+// The videos' motion is checked by course_fixture_check; these look at the records.
 TEST(CourseCheck, TheFixturePasses) {
-    auto problems = CheckCourse(FixtureDir());
+    auto problems = CheckCourse(FixtureDir(), false);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -215,7 +216,7 @@ TEST(CourseCheck, AMissingPictureIsNamedWithItsRecords) {
         writer.AddFile(zip->Entries()[i].name, entry);
     }
     ASSERT_TRUE(writer.Close());
-    auto problems = CheckCourse(dir.string());
+    auto problems = CheckCourse(dir.string(), false);
     EXPECT_TRUE(Mentions(problems, "l1_u1_flashcard", "picture \"cat\" is missing from level1_u1_sprite"));
     EXPECT_TRUE(Mentions(problems, "l1_u1_wordgame", "picture \"cat\" is missing"));
     fs::remove_all(dir);
@@ -227,7 +228,7 @@ TEST(CourseCheck, AHintOutsideItsSentenceIsNamed) {
     auto json = nlohmann::ordered_json::parse(*ReadText(record));
     json["data"][2]["hint"] = "900,0,100";
     ASSERT_TRUE(WriteFileAtomic(record, json.dump(), nullptr));
-    auto problems = CheckCourse(dir.string());
+    auto problems = CheckCourse(dir.string(), false);
     EXPECT_TRUE(Mentions(problems, "l3_u1_wordgame: step 2", "leaves its line"));
     fs::remove_all(dir);
 }
@@ -244,7 +245,7 @@ TEST(CourseCheck, BrokenRecordsAndLimitsAreNamed) {
     json["data"].erase(json["data"].begin() + 1, json["data"].end());
     json["data"][0]["crossword"][1]["preset"] = {"a,b", "c,d"};
     ASSERT_TRUE(WriteFileAtomic(grid, json.dump(), nullptr));
-    auto problems = CheckCourse(dir.string());
+    auto problems = CheckCourse(dir.string(), false);
     EXPECT_TRUE(Mentions(problems, "l1_u2_wordgame", "missing or broken"));
     EXPECT_TRUE(Mentions(problems, "l1_u1_wordgame", "pair 40"));
     EXPECT_TRUE(Mentions(problems, "l4_u1_wordgame", "1 steps, the game needs 5"));

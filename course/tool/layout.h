@@ -15,7 +15,7 @@ struct Layout {
     std::string Contact() const { return out + "/contact"; }
     std::string Work() const { return out + "/work"; }
     std::string Stamps() const { return Work() + "/stamps"; }
-    // A unit's work folder for one kind of file ("pictures", "speech", "slides", "tracks").
+    // A unit's work folder for one kind of file ("pictures", "speech", "tracks").
     std::string UnitWork(const char* kind, BookType book, int unit) const {
         return Work() + "/" + kind + "/" + ToLower(Name(book)) + "/u" + std::to_string(unit);
     }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     // Pictures and text are drawn on surfaces only: no window, no sound device.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // A tool that stops reading its input fails its job; it must not end the build.
+    std::signal(SIGPIPE, SIG_IGN);
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     int rc = 2;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/model/ebook_utils.h"
 #include "app/model/enums.h"
 
@@ -29,9 +31,10 @@ inline std::string TrackPackage(BookType book) {
 inline std::string VideoName(ContentsListMenuType kind, BookType book, int unit) {
     return EbookUtils::GetMovieFileName(kind, book, unit);
 }
-// Tracks of a book's audio menu: "level1_u3_song", "level1_u3_chant".
-inline std::string TrackName(BookType book, int unit, const char* kind) {
-    return EbookUtils::GetBookTypeFullName(book, true) + "_u" + std::to_string(unit) + "_" + kind;
+// Tracks of a book's audio menu, named as the player shows them: a three-character label, a
+// space, then the title a child or parent reads ("U03 Toys Song", "U03 Toys Chant").
+inline std::string TrackName(int unit, const std::string& theme, const char* kind) {
+    return fmt::format("U{:02} {} {}", unit, theme, kind);
 }
 // GAME07's sentence sounds: spoken, then slowly for listening again.
 inline std::string SentenceSound(const std::string& item) {

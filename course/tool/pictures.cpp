@@ -30,28 +30,33 @@ std::string PictureSourceFile(const std::string& picture, const std::string& art
     return artDir + "/" + picture.substr(4) + ".svg";
 }
 
+bool DrawPictureArt(Canvas& canvas, const std::string& picture, const std::string& artDir, int x, int y,
+                    int size, std::string* error) {
+    const int margin = size / 32;
+    if (auto svg = PictureSourceFile(picture, artDir); !svg.empty())
+        return canvas.DrawPicture(svg, x + margin, y + margin, size - 2 * margin, size - 2 * margin, error);
+    PictureCount c = ParseCount(picture);
+    const int cols = static_cast<int>(std::ceil(std::sqrt(c.count)));
+    const int rows = (c.count + cols - 1) / cols;
+    const int cell = (size - 2 * margin) / std::max(cols, rows);
+    const int top = y + (size - rows * cell) / 2;
+    const int gap = cell / 30;
+    for (int i = 0; i < c.count; ++i) {
+        const int row = i / cols;
+        const int inRow = std::min(cols, c.count - row * cols);  // centre a short last row
+        const int left = x + (size - inRow * cell) / 2;
+        if (!canvas.DrawEmoji(c.emoji, left + (i % cols) * cell + gap, top + row * cell + gap, cell - 2 * gap,
+                              cell - 2 * gap, error))
+            return false;
+    }
+    return true;
+}
+
 bool RenderPicture(const std::string& picture, const std::string& artDir, const std::string& pngPath,
                    std::string* error) {
     Canvas canvas(kPictureSize, kPictureSize);
-    bool drawn = false;
-    if (auto svg = PictureSourceFile(picture, artDir); !svg.empty()) {
-        drawn = canvas.DrawPicture(svg, 8, 8, kPictureSize - 16, kPictureSize - 16, error);
-    } else {
-        PictureCount c = ParseCount(picture);
-        const int cols = static_cast<int>(std::ceil(std::sqrt(c.count)));
-        const int rows = (c.count + cols - 1) / cols;
-        const int cell = (kPictureSize - 16) / std::max(cols, rows);
-        const int top = (kPictureSize - rows * cell) / 2;
-        drawn = true;
-        for (int i = 0; i < c.count && drawn; ++i) {
-            const int row = i / cols;
-            const int inRow = std::min(cols, c.count - row * cols);  // centre a short last row
-            const int left = (kPictureSize - inRow * cell) / 2;
-            drawn = canvas.DrawEmoji(c.emoji, left + (i % cols) * cell + 4, top + row * cell + 4, cell - 8,
-                                     cell - 8, error);
-        }
-    }
-    return drawn && canvas.SavePng(pngPath, error);
+    return DrawPictureArt(canvas, picture, artDir, 0, 0, kPictureSize, error) &&
+           canvas.SavePng(pngPath, error);
 }
 
 }  // namespace course

@@ -1,26 +1,45 @@
-// The unit videos: still slides (the unit's pictures with their words or sentences) over the
-// song, chant or story sound, encoded by ffmpeg as H.264 (x264, tuned for still images) and AAC.
+// The unit videos: a title card, then the unit's picture cards moving to the song, chant or story
+// sound with each word lit as it is heard, drawn frame by frame at the video's own size and piped
+// to ffmpeg (H.264 and AAC).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "course/tool/audio.h"
 #include "course/tool/canvas.h"
 
 namespace course {
 
 constexpr int kVideoWidth = 960;
 constexpr int kVideoHeight = 540;
+constexpr int kVideoFramesPerSecond = 25;
+// Bump when the videos' look or motion changes, so that only the videos are made again.
+constexpr const char* kVideoRecipe = "6";
 
-// The opening slide: the theme, "Unit N" and a row of the unit's pictures.
-bool RenderTitleSlide(const std::string& theme, int unit, Rgb colour,
-                      const std::vector<std::string>& pictures, const std::string& out, std::string* error);
-// One picture with its caption (a word, or a sentence).
-bool RenderPictureSlide(const std::string& picture, const std::string& caption, Rgb colour,
-                        const std::string& out, std::string* error);
+enum class VideoStyle {
+    Song,   // the word under its picture, lit as it is sung
+    Chant,  // the word, said twice, over its sentence lit word by word
+    Story,  // the sentence lit word by word over the picture
+};
 
-// Slides shown for the timing's seconds each (one more slide than timings is an error).
-bool MakeVideo(const std::vector<std::string>& slides, const std::vector<double>& seconds,
-               const std::string& audio, const std::string& mp4Out, std::string* error);
+struct VideoCard {
+    std::string picture;  // as authored: an emoji, "3*🍎" or "svg:NAME"
+    std::string word;
+    std::string sentence;
+};
+
+struct VideoScript {
+    VideoStyle style = VideoStyle::Song;
+    int unit = 0;
+    std::string theme;
+    Rgb colour{0, 0, 0};
+    std::string artDir;
+    std::vector<VideoCard> cards;     // one a slide after the title
+    std::vector<SlideTiming> timing;  // the title's slide first, then one per card
+};
+
+bool MakeVideo(const VideoScript& script, const std::string& audio, const std::string& mp4Out,
+               std::string* error);
 
 }  // namespace course

@@ -104,7 +104,7 @@ void AudioChannel::MixInto(float* out, int frames, int16_t* scratch) {
     if (stream_) {
         int got = stream_->Read(scratch, frames);
         if (gain > 0) AddScaled(out, scratch, got, gain);
-        position_ += got;
+        position_ += frames;  // an underrun plays silence in time: the stream's clock runs on
         return;
     }
     if (clip_) MixClip(out, frames, gain);

@@ -49,7 +49,8 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const;
 
-    // Play position in seconds (of the clip, or of stream played since Play).
+    // Play position in seconds (of the clip, or of stream time played since Play, silence of an
+    // underrun included: a video's pictures follow it).
     float Time() const;
     // Moves within the clip (clamped to it); kept while stopped for the next Resume.
     void SetTime(float seconds);

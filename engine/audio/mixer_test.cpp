@@ -148,8 +148,13 @@ TEST_F(NullDeviceMixer, StreamChannelPlaysWhatWasFedThenSilence) {
     EXPECT_FLOAT_EQ(out[7], 0.125f);
     EXPECT_FLOAT_EQ(out[8], 0.0f) << "an empty ring plays silence";
     EXPECT_EQ(stream->BufferedFrames(), 0);
-    EXPECT_NEAR(channel.Time(), 4.0 / Mixer::kSampleRate, 1e-9);
+    EXPECT_NEAR(channel.Time(), 6.0 / Mixer::kSampleRate, 1e-9) << "the underrun's silence took its time";
     EXPECT_TRUE(channel.IsPlaying()) << "a stream never ends by itself";
+
+    // The two frames that played as silence are dropped from what comes late.
+    std::vector<int16_t> late = {9, 9, 9, 9};
+    EXPECT_EQ(stream->Write(late.data(), 2), 2);
+    EXPECT_EQ(stream->BufferedFrames(), 0);
 
     // Wrapping around the ring keeps frame order.
     std::vector<int16_t> ramp = {1, 1, 2, 2, 3, 3};

@@ -249,6 +249,7 @@ int ScriptRunner::RunInteractive(std::istream& in, std::FILE* out) {
             continue;
         } else {
             const ScriptCommand& command = parsed.script->commands.front();
+            Canvas::UpdateAllLayouts();  // as in Run: the geometry the next frame draws
             why = app_.QuitRequested() ? "the app has already quit" : Execute(command);
             if (!why.empty()) why = command.source + ": " + why;
         }

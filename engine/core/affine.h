@@ -29,6 +29,8 @@ struct Affine {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
+    constexpr float Determinant() const { return a * d - b * c; }
+
     // A degenerate transform (zero scale) inverts to the identity rather than to infinities.
     constexpr Affine Inverse() const {
         float det = a * d - b * c;

@@ -1,6 +1,8 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
@@ -212,6 +214,14 @@ void Node::UpdateTree() {
     Update();
     if (!baseUpdateRan_ && !updatesNeedFrames_) updatesNeedFrames_ = UpdateNeedsFrames();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateTree();
+}
+
+Affine Node::LocalMatrix() const {
+    if (localRotationY == 0) return Affine::FromTRS(localPosition, localRotation, localScale);
+    float squash = std::cos(localRotationY * (std::numbers::pi_v<float> / 180.0f));
+    // cos(±90°) is not exactly 0 in float: snap, so that edge-on means no width at all.
+    if (std::abs(squash) < 1e-6f) squash = 0;
+    return Affine::FromTRS(localPosition, localRotation, {localScale.x * squash, localScale.y});
 }
 
 Affine Node::WorldMatrix() const {

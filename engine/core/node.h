@@ -89,8 +89,11 @@ public:
     Vec2 localPosition;
     float localRotation = 0;
     Vec2 localScale{1, 1};
+    // Turn about the vertical axis in degrees, drawn as a horizontal squash by its cosine (a card
+    // turning over); at ±90 the node is edge-on: invisible and never hit.
+    float localRotationY = 0;
 
-    Affine LocalMatrix() const { return Affine::FromTRS(localPosition, localRotation, localScale); }
+    Affine LocalMatrix() const;
     Affine WorldMatrix() const;
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 world);

@@ -270,6 +270,10 @@ constexpr TweenProperty kRotation{[](const Node& n) {
                                       return Vec2{n.localRotation, 0};
                                   },
                                   [](Node& n, Vec2 v) { n.localRotation = v.x; }};
+constexpr TweenProperty kRotationY{[](const Node& n) {
+                                       return Vec2{n.localRotationY, 0};
+                                   },
+                                   [](Node& n, Vec2 v) { n.localRotationY = v.x; }};
 constexpr TweenProperty kScale{[](const Node& n) { return n.localScale; },
                                [](Node& n, Vec2 v) { n.localScale = v; }};
 constexpr TweenProperty kOpacity{[](const Node& n) {
@@ -293,6 +297,9 @@ Tween MoveWorld(Node* node, Vec2 to, float seconds) {
 }
 Tween Rotate(Node* node, float toDegrees, float seconds) {
     return To(node, kRotation, {toDegrees, 0}, seconds);
+}
+Tween RotateY(Node* node, float toDegrees, float seconds) {
+    return To(node, kRotationY, {toDegrees, 0}, seconds);
 }
 Tween Scale(Node* node, Vec2 to, float seconds) {
     return To(node, kScale, to, seconds);

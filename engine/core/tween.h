@@ -119,6 +119,8 @@ Tween MoveLocalX(Node* node, float to, float seconds);
 Tween MoveLocalY(Node* node, float to, float seconds);
 Tween MoveWorld(Node* node, Vec2 to, float seconds);
 Tween Rotate(Node* node, float toDegrees, float seconds);
+// About the vertical axis (Node::localRotationY).
+Tween RotateY(Node* node, float toDegrees, float seconds);
 Tween Scale(Node* node, Vec2 to, float seconds);
 Tween Scale(Node* node, float to, float seconds);
 Tween Fade(Node* node, float to, float seconds);

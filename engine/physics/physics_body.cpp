@@ -44,6 +44,7 @@ void PhysicsBody::CreateBody() {
     def.angle = WorldRotation() / kDegreesPerRadian;
     def.gravityScale = gravityScale_;
     def.fixedRotation = fixedRotation_;
+    def.allowSleep = sleepingAllowed_;
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.Box2D().CreateBody(&def);
@@ -122,6 +123,11 @@ void PhysicsBody::SetFixedRotation(bool fixed) {
     if (body_) body_->SetFixedRotation(fixed);
 }
 
+void PhysicsBody::SetSleepingAllowed(bool allowed) {
+    sleepingAllowed_ = allowed;
+    if (body_) body_->SetSleepingAllowed(allowed);
+}
+
 void PhysicsBody::SetSimulated(bool simulated) {
     simulated_ = simulated;
     if (body_ && ActiveInHierarchy()) body_->SetEnabled(simulated);
@@ -163,6 +169,11 @@ void PhysicsBody::SetColliderEnabled(bool enabled) {
 
 bool PhysicsBody::Touchable() const {
     return ActiveInHierarchy() && simulated_ && colliderEnabled_ && fixture_ != nullptr;
+}
+
+void PhysicsBody::Remeasure() {
+    syncedPosition_ = {std::nanf(""), 0};
+    RebuildFixture();
 }
 
 void PhysicsBody::PushTransformIfMoved() {

@@ -41,6 +41,9 @@ public:
     void SetMass(float mass);
     float Mass() const;
     void SetFixedRotation(bool fixed);
+    // A resting body falls asleep and then misses triggers that code moves onto it: a player's
+    // body that waits on the ground for moving items stays awake.
+    void SetSleepingAllowed(bool allowed);
     // Off: the body neither moves nor touches anything (it stays where it is).
     void SetSimulated(bool simulated);
     bool Simulated() const { return simulated_; }
@@ -69,6 +72,7 @@ private:
     void ApplyMass();
     void PushTransformIfMoved();  // before a step: code may have moved the node
     void PullTransform();         // after a step
+    void Remeasure();             // the world's units per metre changed
 
     b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
@@ -76,6 +80,7 @@ private:
     float gravityScale_ = 1;
     float mass_ = 0;
     bool fixedRotation_ = false;
+    bool sleepingAllowed_ = true;
     bool simulated_ = true;
     Vec2 boxSize_;
     Vec2 boxOffset_;

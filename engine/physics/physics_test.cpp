@@ -111,5 +111,73 @@ TEST_F(PhysicsTest, DeactivatedOrUnsimulatedBodiesStayPut) {
     Steps(1);
 }
 
+TEST_F(PhysicsTest, AnAwakeRestingBodyStillMeetsTriggersMovedOntoIt) {
+    auto* ground = root->AddChild<PhysicsBody>("ground");
+    ground->SetType(PhysicsBody::Type::Static);
+    ground->localPosition = {0, -1};
+    ground->SetBox({20, 1});
+    auto makeCar = [&](const char* name, float x, bool mayFallAsleep) {
+        auto* car = root->AddChild<PhysicsBody>(name);
+        car->localPosition = {x, 0.01f};
+        car->SetFixedRotation(true);
+        car->SetSleepingAllowed(mayFallAsleep);
+        car->SetBox({1, 1});
+        return car;
+    };
+    makeCar("sleeper", -5, true);
+    makeCar("waiting", 5, false);
+    auto* item = root->AddChild<PhysicsBody>("item");
+    item->SetType(PhysicsBody::Type::Static);
+    item->localPosition = {0, 10};
+    item->SetBox({1, 1}, {}, true);
+    std::vector<std::string> met;
+    item->ON_CONTACT_BEGIN = [&](const Contact& c) { met.push_back(c.other->name); };
+    Steps(120);  // both rest on the ground; Box2D sleeps a body after half a second of rest
+
+    for (float x : {-5.0f, 5.0f}) {
+        item->localPosition = {x, 0};  // moved by code, as a road moves its items
+        Steps(2);
+    }
+    EXPECT_EQ(met, std::vector<std::string>{"waiting"});
+}
+
+TEST_F(PhysicsTest, ANewUnitScaleKeepsBodiesWhereTheyAreAndAsBigAsTheyAre) {
+    PhysicsWorld::Main().SetUnitsPerMeter(100);
+    PhysicsWorld::Main().SetGravity({0, -1000});
+    auto* ground = root->AddChild<PhysicsBody>("ground");
+    ground->SetType(PhysicsBody::Type::Static);
+    ground->SetBox({2000, 200});
+    auto* box = root->AddChild<PhysicsBody>("box");
+    box->localPosition = {300, 150};  // resting on the ground
+    box->SetBox({100, 100});
+    Steps(30);
+    const Vec2 rest = box->localPosition;
+    EXPECT_NEAR(rest.y, 150, 2);
+
+    PhysicsWorld::Main().SetUnitsPerMeter(150);  // the same world measured in other units
+    Steps(30);
+    EXPECT_NEAR(box->localPosition.x, rest.x, 0.01f);
+    EXPECT_NEAR(box->localPosition.y, rest.y, 2);  // neither teleported nor sunk into the ground
+}
+
+TEST_F(PhysicsTest, ABodyDeletedWhileTouchingIsNeverNamedAgain) {
+    auto* item = root->AddChild<PhysicsBody>("item");
+    item->SetType(PhysicsBody::Type::Static);
+    item->SetBox({1, 1}, {}, true);
+    // A tree dropped without deactivation (its owner simply deletes it): the body goes while the
+    // contact still touches.
+    auto other = Node::CreateRoot("other");
+    auto* car = other->AddChild<PhysicsBody>("car");
+    car->tag = "Player";
+    car->SetGravityScale(0);
+    car->SetBox({1, 1});
+    std::vector<std::string> ended;
+    item->ON_CONTACT_END = [&](const Contact& c) { ended.push_back(c.other->tag); };
+    Steps(2);  // touching
+    other.reset();
+    Steps(2);
+    EXPECT_TRUE(ended.empty());
+}
+
 }  // namespace
 }  // namespace engine

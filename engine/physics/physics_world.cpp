@@ -49,8 +49,11 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::SetUnitsPerMeter(float units) {
     if (units <= 0) return;
+    if (units == unitsPerMeter_) return;
     unitsPerMeter_ = units;
     SetGravity(gravity_);
+    // Bodies keep their place and size in world units: both are measured again in metres.
+    for (PhysicsBody* body : bodies_) body->Remeasure();
 }
 
 void PhysicsWorld::Add(PhysicsBody* body) {
@@ -59,14 +62,15 @@ void PhysicsWorld::Add(PhysicsBody* body) {
 
 void PhysicsWorld::Remove(PhysicsBody* body) {
     std::erase(bodies_, body);
-    // Events still waiting for delivery must not reach a body that is gone.
+    // Box2D ends the body's touching contacts as it destroys it (adding events that name it), so
+    // the events are cleaned after: none waiting for delivery may reach a body that is gone.
+    if (body->body_) world_->DestroyBody(body->body_);
+    body->body_ = nullptr;
+    body->fixture_ = nullptr;
     for (ContactEvent& e : events_) {
         if (e.a == body) e.a = nullptr;
         if (e.b == body) e.b = nullptr;
     }
-    if (body->body_) world_->DestroyBody(body->body_);
-    body->body_ = nullptr;
-    body->fixture_ = nullptr;
 }
 
 void PhysicsWorld::Step(float deltaTime) {

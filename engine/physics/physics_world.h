@@ -26,7 +26,8 @@ public:
     void SetGravity(Vec2 gravity);
     Vec2 Gravity() const { return gravity_; }
     // World units per Box2D metre. Box2D is tuned for bodies of 0.1 to 10 m (and caps a body's
-    // motion at 2 m per step): scenes measured in canvas units set e.g. 100.
+    // motion at 2 m per step): scenes measured in canvas units set e.g. 100. Existing bodies keep
+    // their place and size in units.
     void SetUnitsPerMeter(float units);
     float UnitsPerMeter() const { return unitsPerMeter_; }
 

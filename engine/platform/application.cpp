@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -197,6 +198,7 @@ void Application::RunFrame() {
     root_->UpdateTree();
     RoutineScheduler::Main().ResumeFrame();
     TweenManager::Main().Step(Time::DeltaTime());
+    PhysicsWorld::Main().Step(Time::DeltaTime());
     RunHooks(true);
     Http::Poll();
     Mixer::Default().Advance(Time::DeltaTime());
@@ -207,7 +209,7 @@ void Application::RunFrame() {
             Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::BackKeyReleased();
         Draw(touched ? Renderer::Redraw::Changed : Renderer::Redraw::SlowMotion);
     } else {
-        Canvas::UpdateAllLayouts();
+        Canvas::UpdateAllLayouts();  // an undrawn frame leaves the places a drawn one would
         drawnStale_ = true;
     }
     RoutineScheduler::Main().ResumeEndOfFrame();
@@ -340,6 +342,7 @@ bool Application::FullScreen() const {
 }
 
 void Application::SetScreenNeverSleep(bool neverSleep) {
+    screenNeverSleep_ = neverSleep;
     if (neverSleep) {
         SDL_DisableScreenSaver();
     } else {

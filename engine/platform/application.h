@@ -1,7 +1,8 @@
 // The app's shell: the window (or, headless, an offscreen surface with SDL's dummy drivers and the
 // virtual clock), the scene tree built by the app's factory, and the frame loop:
 //   poll input -> MainThread::Drain -> UI pointer events -> Update -> routines -> tweens ->
-//   frame hooks (physics, then services; HTTP and the null sound device are built in) -> draw
+//   physics step -> frame hooks (physics, then services; HTTP and the null sound device are
+//   built in) -> draw
 //   (world, then canvases) -> end-of-frame routines -> deferred destroys (-> a pending restart).
 // Headless, the draw step is skipped unless pixels are asked for (SaveScreenshot, Pixels) or
 // DrawEveryFrame is on: game time then runs far faster than real time, and what is asked for is
@@ -86,6 +87,7 @@ public:
     bool FullScreen() const;
     // The screen stays on (video playing) or follows the system's sleep timeout.
     void SetScreenNeverSleep(bool neverSleep);
+    bool ScreenNeverSleep() const { return screenNeverSleep_; }
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
 
@@ -121,6 +123,7 @@ private:
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     bool restartRequested_ = false;
+    bool screenNeverSleep_ = false;
     bool drawEveryFrame_ = false;
     bool drawnStale_ = true;        // the pixels do not show the scene's last frame wholly as it stands
     bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle

@@ -86,6 +86,28 @@ TEST_F(RendererTest, PictureTopRowDrawsAtTheTop) {
     EXPECT_TRUE(Near(frame.At(50, 5), kBlue));
 }
 
+// A video picture goes up as YUV planes and the renderer converts it: BT.601 red over blue.
+TEST_F(RendererTest, YuvPictureDrawsInItsColoursTopRowAtTheTop) {
+    auto texture = Texture::CreateYuv420(4, 4, "video");
+    ASSERT_EQ(Texture::Yuv420Bytes(4, 4), 24u);
+    ASSERT_EQ(Texture::Yuv420Bytes(5, 3), 15u + 2 * 3 * 2) << "chroma rounds up";
+    std::vector<uint8_t> planes(24);
+    const uint8_t y[2] = {81, 41}, u[2] = {90, 240}, v[2] = {240, 110};  // red, blue
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) planes[static_cast<size_t>(row * 4 + col)] = y[row / 2];
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            planes[static_cast<size_t>(16 + row * 2 + col)] = u[row];
+            planes[static_cast<size_t>(20 + row * 2 + col)] = v[row];
+        }
+    texture->SwapYuv420(planes);
+    EXPECT_EQ(planes.size(), 24u) << "the old picture comes back in the same buffer";
+    renderer->DrawTexture(*texture, {0, 0, 100, 50});
+    PixelBuffer frame = Finish();
+    EXPECT_TRUE(Near(frame.At(50, 40), kRed, 0.08f));
+    EXPECT_TRUE(Near(frame.At(50, 10), kBlue, 0.08f));
+}
+
 TEST_F(RendererTest, ClipsNestAndAnEmptyClipDrawsNothing) {
     renderer->PushClip({0, 0, 50, 50});
     renderer->PushClip({25, 0, 50, 25});  // intersects to x 25..50, y 0..25

@@ -39,6 +39,29 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0),
       revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)) {}
 
+std::shared_ptr<Texture> Texture::CreateYuv420(int width, int height, std::string name) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    texture->yuv420_ = true;
+    texture->pixels_.assign(Yuv420Bytes(width, height), 0);
+    return texture;
+}
+
+size_t Texture::Yuv420Bytes(int width, int height) {
+    const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    return w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
+}
+
+void Texture::SwapYuv420(std::vector<uint8_t>& planes) {
+    if (!yuv420_ || planes.size() != pixels_.size()) {
+        Logger::Error("Texture::SwapYuv420: " + name_ + " takes " + std::to_string(pixels_.size()) +
+                      " bytes");
+        return;
+    }
+    pixels_.swap(planes);
+    revision_ = nextRevision.fetch_add(1, std::memory_order_relaxed);
+    gpuStale_ = true;
+}
+
 Texture::~Texture() {
     ReleaseGpu();
 }
@@ -99,6 +122,10 @@ std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path, std::st
 }
 
 void Texture::UpdatePixels(const uint8_t* rgba, int pitch) {
+    if (yuv420_) {
+        Logger::Error("Texture::UpdatePixels: " + name_ + " holds YUV planes, not RGBA");
+        return;
+    }
     revision_ = nextRevision.fetch_add(1, std::memory_order_relaxed);
     if (pixels_.empty() && gpu_ != nullptr && gpuGeneration_ == Gpu().generation) {
         SDL_UpdateTexture(gpu_, nullptr, rgba, pitch);  // the GPU copy is the only one
@@ -122,8 +149,11 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
     }
     if (gpu_ == nullptr) {
         if (pixels_.empty()) return nullptr;  // let go after an upload to a renderer now gone
-        // Static: a streaming texture would keep a second copy of the pixels inside SDL.
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        // Pictures are static: a streaming texture would keep a second copy inside SDL. Video
+        // planes change every picture and stay streaming.
+        gpu_ = SDL_CreateTexture(renderer, yuv420_ ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
+                                 yuv420_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_,
+                                 height_);
         if (gpu_ == nullptr) {
             Logger::Error("Texture: cannot create GPU texture for " + name_ + ": " + SDL_GetError());
             return nullptr;
@@ -132,7 +162,14 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
         gpuGeneration_ = generation;
         gpuStale_ = true;
     }
-    if (gpuStale_) {
+    if (gpuStale_ && yuv420_) {
+        const int chromaPitch = (width_ + 1) / 2;
+        const uint8_t* y = pixels_.data();
+        const uint8_t* u = y + static_cast<size_t>(width_) * static_cast<size_t>(height_);
+        const uint8_t* v = u + static_cast<size_t>(chromaPitch) * static_cast<size_t>((height_ + 1) / 2);
+        SDL_UpdateYUVTexture(gpu_, nullptr, y, width_, u, chromaPitch, v, chromaPitch);
+        gpuStale_ = false;
+    } else if (gpuStale_) {
         SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
         gpuStale_ = false;
         if (!Gpu().keepPixels) std::vector<uint8_t>().swap(pixels_);

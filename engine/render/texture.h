@@ -1,6 +1,7 @@
 // RGBA pictures: built on any thread (CPU side), uploaded lazily by the renderer on the main thread.
 // Under a window's renderer a picture lives in its GPU texture alone once uploaded: the decoded
 // copy is let go (offscreen renderers keep it, as their textures are surfaces of the same memory).
+// A video picture is kept as YUV 4:2:0 planes instead and the renderer converts it as it draws.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
     static std::shared_ptr<Texture> LoadImageFile(const std::string& path, std::string name);
 
     Texture(int width, int height, std::string name);
+    // A video picture: Y, then U and V at half size (rounded up), each row packed.
+    static std::shared_ptr<Texture> CreateYuv420(int width, int height, std::string name);
+    static size_t Yuv420Bytes(int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,10 +36,15 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // RGBA bytes, rows top first, 4 * Width() bytes per row; empty once let go after upload.
+    bool IsYuv420() const { return yuv420_; }
+    // RGBA bytes, rows top first, 4 * Width() bytes per row (the planes, for a YUV picture); empty
+    // once let go after upload.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     // Changes whenever the pixels do; unique among all textures of the process.
     uint64_t Revision() const { return revision_; }
+    // Main thread, YUV pictures: takes `planes` (Yuv420Bytes long) as the picture and hands the
+    // previous one back in it, without copying.
+    void SwapYuv420(std::vector<uint8_t>& planes);
 
     // Main thread: replaces every pixel (same size); `pitch` is the source's bytes per row.
     void UpdatePixels(const uint8_t* rgba, int pitch);
@@ -61,6 +70,7 @@ private:
     uint64_t gpuGeneration_ = 0;
     uint64_t revision_;
     bool gpuStale_ = true;
+    bool yuv420_ = false;
 };
 
 }  // namespace engine

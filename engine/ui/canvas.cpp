@@ -56,7 +56,9 @@ struct CanvasWalk {
     static void Raycast(Node& node, Vec2 point, const Affine& world, std::vector<UINode*>& hits) {
         auto* ui = dynamic_cast<UINode*>(&node);
         if (ui && (ui->raycastTarget || ui->clipChildren)) {
-            bool inside = ui->LaidOutRect().Contains(world.Inverse().Apply(point));
+            // A node squashed to nothing (a card edge-on) covers no point.
+            bool inside =
+                world.Determinant() != 0 && ui->LaidOutRect().Contains(world.Inverse().Apply(point));
             if (inside && ui->raycastTarget) hits.push_back(ui);
             // Whatever lies outside a clipping rectangle is not shown, so it cannot be hit.
             if (!inside && ui->clipChildren) return;

@@ -49,14 +49,23 @@ void Image::DrawSliced(Renderer& renderer, const Affine& world, Texture& texture
     float us[4] = {0, borders.left / w, 1 - borders.right / w, 1};
     float vs[4] = {0, borders.bottom / h, 1 - borders.top / h, 1};
     // Nine quads rather than one triangle mesh: unrotated quads take the renderer's copy path, which
-    // the software renderer draws many times faster than triangles.
+    // the software renderer draws many times faster than triangles. That path places each quad on
+    // whole pixels by itself, so at a fractional scale neighbours could leave a hairline between
+    // them: unrotated, the shared edges are put on whole pixels here, once for both sides.
+    const bool axisAligned = world.b == 0 && world.c == 0;
+    Vec2 grid[4][4];
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            grid[i][j] = world.Apply({xs[i], ys[j]});
+            if (axisAligned) grid[i][j] = {std::round(grid[i][j].x), std::round(grid[i][j].y)};
+        }
+    }
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            if (part.w <= 0 || part.h <= 0) continue;
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
             const Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            Vec2 corners[4];
-            TransformedCorners(world, part, corners);
+            Vec2 corners[4] = {grid[col][row], grid[col + 1][row], grid[col + 1][row + 1],
+                               grid[col][row + 1]};
             renderer.DrawQuadCorners(&texture, corners, tint, uv);
         }
     }

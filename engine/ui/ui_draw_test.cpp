@@ -147,6 +147,24 @@ TEST_F(UiDrawTest, SlicedImageKeepsItsCornersAtTheirSize) {
     EXPECT_TRUE(IsRed(frame.At(80, 50)));
 }
 
+TEST_F(UiDrawTest, SlicedImageAtAFractionalScaleLeavesNoHairlineBetweenItsParts) {
+    std::vector<uint8_t> pixels(40 * 40 * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 255, pixels[i + 3] = 255;
+    auto* holder = Place<UINode>(scene.canvas.get(), "holder", {0, 0, 200, 100});
+    holder->localScale = {0.75f, 0.75f};  // a scaled scene, like the road of a game
+    Image* image = Place<Image>(holder, "sign", {3.3f, 10.7f, 221.9f, 101.3f});
+    image->sprite = Texture::FromPixels(40, 40, pixels.data(), "sign");
+    image->type = ImageType::Sliced;
+    image->borders = {13, 13, 13, 13};
+    PixelBuffer frame = Draw();
+    const Rect r = image->RectInWorld();
+    for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; y += 3) {
+        for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x) {
+            ASSERT_TRUE(IsRed(frame.At(x, y))) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(UiDrawTest, ClippedChildrenAndFadedGroupsDraw) {
     auto* viewport = Place<UINode>(scene.canvas.get(), "viewport", {0, 0, 100, 100});
     viewport->clipChildren = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -89,6 +91,28 @@ TEST_F(UINodeTest, ScreenToLocalFollowsScaleAndRotation) {
     EXPECT_NEAR(local.y, -10, 1e-3f);
     EXPECT_TRUE(dial->ContainsScreenPoint(centre + Vec2{0, 99 * s}));
     EXPECT_FALSE(dial->ContainsScreenPoint(centre + Vec2{0, 101 * s}));
+}
+
+// A turn about the vertical axis narrows the node by the cosine; edge-on it covers nothing.
+TEST_F(UINodeTest, TurningAboutTheVerticalAxisSquashesAndEdgeOnIsNeverHit) {
+    canvas->UpdateLayout();
+    auto* card = canvas->AddChild<Image>("card");
+    card->SetAnchors({0, 0}, {0, 0});
+    card->SetAnchoredPosition({960, 540});
+    card->SetSizeDelta({400, 200});
+    std::vector<UINode*> hits;
+    const struct {
+        float degrees;
+        float halfWidth;  // on screen
+    } cases[] = {{0, 200}, {60, 100}, {-60, 100}, {-90, 0}, {90, 0}};
+    for (const auto& c : cases) {
+        card->localRotationY = c.degrees;
+        EXPECT_NEAR(card->RectInWorld().w / 2, c.halfWidth, 1e-2f) << c.degrees;
+        EventSystem::RaycastAll({960, 540}, hits);
+        EXPECT_EQ(!hits.empty(), c.halfWidth > 0) << c.degrees;
+        EventSystem::RaycastAll({960 + 150, 540}, hits);
+        EXPECT_EQ(!hits.empty(), c.halfWidth > 150) << c.degrees;
+    }
 }
 
 TEST(CanvasTest, SizeAndScaleForCommonScreens) {

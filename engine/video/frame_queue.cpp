@@ -6,7 +6,7 @@ FrameQueue::FrameQueue(int slots, size_t pictureBytes)
     : slots_(static_cast<size_t>(slots)), ready_(slots_.size()) {
     free_.reserve(slots_.size());
     for (int i = 0; i < slots; ++i) {
-        slots_[static_cast<size_t>(i)].rgba.resize(pictureBytes);
+        slots_[static_cast<size_t>(i)].planes.resize(pictureBytes);
         free_.push_back(i);
     }
 }
@@ -45,6 +45,12 @@ const VideoFrame* FrameQueue::Peek(int i) const {
     if (i >= readyCount_) return nullptr;
     return &slots_[static_cast<size_t>(
         ready_[static_cast<size_t>((readyHead_ + i) % static_cast<int>(ready_.size()))])];
+}
+
+VideoFrame* FrameQueue::Front() {
+    std::lock_guard guard(lock_);
+    if (readyCount_ == 0) return nullptr;
+    return &slots_[static_cast<size_t>(ready_[static_cast<size_t>(readyHead_)])];
 }
 
 void FrameQueue::PopFront() {

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct VideoFrame {
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> planes;  // the picture, as the decoder writes it
     int64_t number = 0;
     uint64_t generation = 0;  // which seek (or start) the frame belongs to
 };
@@ -28,6 +28,9 @@ public:
 
     // Main thread: the i-th ready frame (0 = oldest), or null.
     const VideoFrame* Peek(int i) const;
+    // Main thread: the oldest ready frame, to take its picture (by swapping, same size) before
+    // PopFront; null when none.
+    VideoFrame* Front();
     // Gives the oldest ready frame back to the decode thread.
     void PopFront();
 

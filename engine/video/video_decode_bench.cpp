@@ -1,5 +1,5 @@
-// Decodes a video start to end exactly as the player's decode thread does (pictures to RGBA, sound
-// to the mixer's format), as fast as it can. bench/video_decode.sh times it against ffmpeg.
+// Decodes a video start to end exactly as the player's decode thread does (pictures as YUV 4:2:0
+// planes, sound to the mixer's format), as fast as it can. bench/video_decode.sh times it against ffmpeg.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,12 +17,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::vector<uint8_t> rgba(decoder->PictureBytes());
+    std::vector<uint8_t> planes(decoder->PictureBytes());
     std::vector<int16_t> sound;
     long pictures = 0;
     for (int64_t frame = 0;;) {
         sound.clear();
-        auto result = decoder->Next(rgba.data(), &frame, &sound, &error);
+        auto result = decoder->Next(planes.data(), &frame, &sound, &error);
         if (result == engine::VideoDecoder::Result::Picture) ++pictures;
         if (result == engine::VideoDecoder::Result::End) break;
         if (result == engine::VideoDecoder::Result::Failed) {

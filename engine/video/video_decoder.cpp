@@ -10,11 +10,13 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <mutex>
 
 #include "engine/audio/resampler.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/logger.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -148,7 +150,36 @@ int64_t VideoDecoder::FrameNumber(int64_t timestamp) const {
     return std::llround(StreamSeconds(timestamp, videoStream_) * info_.frameRate);
 }
 
-bool VideoDecoder::ReceivePicture(uint8_t* rgba, int64_t* frame) {
+size_t VideoDecoder::PictureBytes() const {
+    return Texture::Yuv420Bytes(info_.width, info_.height);
+}
+
+bool VideoDecoder::StorePlanes(uint8_t* planes) {
+    const int w = info_.width, h = info_.height, cw = (w + 1) / 2, ch = (h + 1) / 2;
+    uint8_t* dst[4] = {planes, planes + static_cast<size_t>(w) * h,
+                       planes + static_cast<size_t>(w) * h + static_cast<size_t>(cw) * ch, nullptr};
+    int pitches[4] = {w, cw, cw, 0};
+    const auto format = static_cast<AVPixelFormat>(decoded_->format);
+    if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P) && decoded_->width == w &&
+        decoded_->height == h) {
+        // The decoder's own planes: copied row by row, no conversion at all.
+        const int rows[3] = {h, ch, ch};
+        for (int p = 0; p < 3; ++p) {
+            for (int y = 0; y < rows[p]; ++y)
+                std::memcpy(dst[p] + static_cast<size_t>(pitches[p]) * y,
+                            decoded_->data[p] + static_cast<ptrdiff_t>(decoded_->linesize[p]) * y,
+                            static_cast<size_t>(pitches[p]));
+        }
+        return true;
+    }
+    converter_ = sws_getCachedContext(converter_, decoded_->width, decoded_->height, format, w, h,
+                                      AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!converter_) return false;
+    sws_scale(converter_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, pitches);
+    return true;
+}
+
+bool VideoDecoder::ReceivePicture(uint8_t* planes, int64_t* frame) {
     for (;;) {
         int result = avcodec_receive_frame(video_, decoded_);
         if (result < 0) {
@@ -163,16 +194,10 @@ bool VideoDecoder::ReceivePicture(uint8_t* rgba, int64_t* frame) {
             av_frame_unref(decoded_);
             continue;
         }
-        converter_ = sws_getCachedContext(
-            converter_, decoded_->width, decoded_->height, static_cast<AVPixelFormat>(decoded_->format),
-            info_.width, info_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!converter_) {
+        if (!StorePlanes(planes)) {
             av_frame_unref(decoded_);
             continue;  // a picture in a format swscale refuses is skipped, not shown broken
         }
-        uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
-        int pitches[4] = {info_.width * 4, 0, 0, 0};
-        sws_scale(converter_, decoded_->data, decoded_->linesize, 0, decoded_->height, planes, pitches);
         av_frame_unref(decoded_);
         *frame = number;
         return true;
@@ -202,10 +227,10 @@ bool VideoDecoder::ReceiveSound(std::vector<int16_t>* sound) {
     }
 }
 
-VideoDecoder::Result VideoDecoder::Next(uint8_t* rgba, int64_t* frame, std::vector<int16_t>* sound,
+VideoDecoder::Result VideoDecoder::Next(uint8_t* planes, int64_t* frame, std::vector<int16_t>* sound,
                                         std::string* error) {
     for (;;) {
-        if (videoPending_ && ReceivePicture(rgba, frame)) return Result::Picture;
+        if (videoPending_ && ReceivePicture(planes, frame)) return Result::Picture;
         if (audioPending_ && ReceiveSound(sound)) return Result::Sound;
         if (videoEnded_ && (!audio_ || audioEnded_)) return Result::End;
         if (inputEnded_) {

@@ -23,8 +23,9 @@ struct VideoInfo {
     bool hasAudio = false;
 };
 
-// One open video file: demuxes and decodes it in order, pictures converted to RGBA and sound to
-// the mixer's format. Blocking; a player runs it on its decode thread. Frames are numbered from 0.
+// One open video file: demuxes and decodes it in order, pictures as YUV 4:2:0 planes (the
+// renderer converts them as it draws; a picture of another format is converted to them) and sound
+// to the mixer's format. Blocking; a player runs it on its decode thread. Frames are numbered from 0.
 class VideoDecoder {
 public:
     enum class Result { Picture, Sound, End, Failed };
@@ -36,11 +37,12 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     const VideoInfo& Info() const { return info_; }
-    size_t PictureBytes() const { return static_cast<size_t>(info_.width) * info_.height * 4; }
+    // Y, then U, then V, rows packed (Texture::Yuv420Bytes).
+    size_t PictureBytes() const;
 
-    // Decodes until a picture (written to `rgba`, PictureBytes() long, its number in `frame`) or
-    // some sound (appended to `sound`) is ready, or the file has ended.
-    Result Next(uint8_t* rgba, int64_t* frame, std::vector<int16_t>* sound, std::string* error);
+    // Decodes until a picture (written to `planes`, PictureBytes() long, its number in `frame`)
+    // or some sound (appended to `sound`) is ready, or the file has ended.
+    Result Next(uint8_t* planes, int64_t* frame, std::vector<int16_t>* sound, std::string* error);
     // Makes the next picture frame `frame` exactly: seeks to the keyframe before it, then Next
     // decodes forward, dropping the pictures and the sound that come before it.
     bool SeekToFrame(int64_t frame, std::string* error);
@@ -48,7 +50,9 @@ public:
 private:
     VideoDecoder() = default;
     bool OpenStreams(const std::string& path, std::string* error);
-    bool ReceivePicture(uint8_t* rgba, int64_t* frame);
+    bool ReceivePicture(uint8_t* planes, int64_t* frame);
+    // Writes the decoded picture into `planes`; false when its format cannot be converted.
+    bool StorePlanes(uint8_t* planes);
     bool ReceiveSound(std::vector<int16_t>* sound);
     int64_t FrameNumber(int64_t timestamp) const;
     double StreamSeconds(int64_t timestamp, int stream) const;

@@ -1,6 +1,8 @@
 #include "engine/video/video_player.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/audio/audio_channel.h"
 #include "engine/core/logger.h"
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 // Picture times are compared in seconds; this absorbs the rounding of frame / rate.
 constexpr double kTimeSlack = 1e-7;
+// How long a virtual frame waits for a picture before it goes on without it.
+constexpr auto kVirtualPictureWait = std::chrono::seconds(2);
 }  // namespace
 
 VideoPlayer::VideoPlayer(std::string nodeName) : Node(std::move(nodeName)) {}
@@ -52,6 +56,22 @@ void VideoPlayer::StartPlayback() {
     } else if (!audioOutput_->IsPlaying()) {
         audioOutput_->Play();
     }
+    soundClock_ = true;
+    soundAnchor_ = clock_;
+    soundAnchorTime_ = audioOutput_->Time();
+}
+
+bool VideoPlayer::SoundIsPlaying() const {
+    return soundClock_ && audioOutput_ && session_ && audioOutput_->Stream() == session_->Sound() &&
+           audioOutput_->IsPlaying();
+}
+
+void VideoPlayer::AdvanceClock() {
+    if (SoundIsPlaying()) {
+        clock_ = soundAnchor_ + (static_cast<double>(audioOutput_->Time()) - soundAnchorTime_);
+    } else {
+        clock_ += Time::DeltaTime();
+    }
 }
 
 void VideoPlayer::Pause() {
@@ -59,13 +79,15 @@ void VideoPlayer::Pause() {
     if (!prepared_) return;
     playing_ = false;
     paused_ = true;
+    soundClock_ = false;
     if (audioOutput_ && session_ && audioOutput_->Stream() == session_->Sound()) audioOutput_->Pause();
 }
 
 void VideoPlayer::Stop() {
     DetachSound();
     RetireSession();
-    prepared_ = playOnPrepared_ = playing_ = paused_ = seeking_ = ended_ = false;
+    prepared_ = playOnPrepared_ = playing_ = paused_ = seeking_ = ended_ = soundClock_ = pictureShown_ =
+        false;
     currentFrame_ = 0;
     clock_ = 0;
 }
@@ -80,6 +102,7 @@ void VideoPlayer::Seek(int64_t frame) {
     session_->RequestSeek(frame, ++generation_);
     seeking_ = true;
     ended_ = false;
+    soundClock_ = false;
     if (audioOutput_ && audioOutput_->Stream() == session_->Sound() && audioOutput_->IsPlaying()) {
         audioOutput_->Pause();
     }
@@ -135,7 +158,7 @@ void VideoPlayer::Update() {
         FrontFrame();  // frees the slots of stale pictures for the decode thread
         return;
     }
-    clock_ += Time::DeltaTime();
+    AdvanceClock();
     PresentDueFrame();
     CheckEnd();
 }
@@ -145,9 +168,11 @@ void VideoPlayer::CheckPrepared() {
         case VideoSession::State::Opening:
             return;
         case VideoSession::State::Failed:
-            Logger::Error(session_->Error());
+            lastError_ = session_->Error();
+            Logger::Error(lastError_);
             RetireSession();
             playOnPrepared_ = false;
+            onError(this);
             return;
         case VideoSession::State::Ready:
             break;
@@ -157,6 +182,8 @@ void VideoPlayer::CheckPrepared() {
     frameRate_ = info.frameRate;
     output_ = session_->Output();
     generation_ = 0;
+    droppedFrames_ = 0;
+    lastError_.clear();
     prepared_ = true;
     AttachSound();
     Logger::Log("VideoPlayer " + name + " prepared " + source_ + ": " + std::to_string(info.width) + "x" +
@@ -179,9 +206,11 @@ const VideoFrame* VideoPlayer::FrontFrame() {
 
 void VideoPlayer::ShowFrontFrame() {
     FrameQueue& frames = session_->Frames();
-    const VideoFrame* f = frames.Peek(0);
-    if (output_) output_->UpdatePixels(f->rgba.data(), output_->Width() * 4);
+    VideoFrame* f = frames.Front();
+    if (output_) output_->SwapYuv420(f->planes);  // no copy: the slot takes the old picture
     currentFrame_ = f->number;
+    shownFrame_ = f->number;
+    pictureShown_ = true;
     frames.PopFront();
 }
 
@@ -201,18 +230,42 @@ bool VideoPlayer::FinishSeek() {
 
 void VideoPlayer::PresentDueFrame() {
     FrameQueue& frames = session_->Frames();
-    bool ended = session_->HasEnded(generation_);
-    for (const VideoFrame* f; (f = FrontFrame()) && FrameTime(f->number) <= clock_ + kTimeSlack;) {
+    auto due = [&](int64_t frame) { return FrameTime(frame) <= clock_ + kTimeSlack; };
+    for (;;) {
+        const VideoFrame* f = FrontFrame();
+        // On the virtual clock every due picture is decoded before the frame goes on, so that
+        // the same pictures show (and drop) on any machine.
+        const bool wait = Time::IsVirtual() && !session_->HasEnded(generation_);
+        if (!f) {
+            const int64_t wanted = pictureShown_ ? currentFrame_ + 1 : currentFrame_;
+            if (wait && due(wanted) && AwaitPictures(1)) continue;
+            return;
+        }
+        if (!due(f->number)) return;
         const VideoFrame* next = frames.Peek(1);  // published after f, so of the same generation
-        if (next && FrameTime(next->number) <= clock_ + kTimeSlack) {
+        if (!next && wait && due(f->number + 1) && AwaitPictures(2)) continue;
+        if (next && due(next->number)) {
             frames.PopFront();  // late: the later picture is due as well
+            ++droppedFrames_;
             continue;
         }
         ShowFrontFrame();
     }
-    // On the virtual clock a picture the decoder has not made yet holds the clock, so that every
-    // run shows the same pictures at the same times.
-    if (Time::IsVirtual() && !ended && !FrontFrame()) clock_ = std::min(clock_, FrameTime(currentFrame_ + 1));
+}
+
+bool VideoPlayer::AwaitPictures(int count) {
+    FrameQueue& frames = session_->Frames();
+    auto limit = std::chrono::steady_clock::now() + kVirtualPictureWait;
+    while (!frames.Peek(count - 1)) {
+        if (session_->HasEnded(generation_)) return !!frames.Peek(0);
+        if (std::chrono::steady_clock::now() > limit) {
+            Logger::Error("VideoPlayer " + name + ": the decoder gave no picture in time");
+            clock_ = FrameTime(currentFrame_ + 1);  // a stuck decoder holds the clock instead
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void VideoPlayer::CheckEnd() {
@@ -220,6 +273,7 @@ void VideoPlayer::CheckEnd() {
     if (!ended || FrontFrame() || clock_ + kTimeSlack < FrameTime(currentFrame_ + 1)) return;
     playing_ = false;
     ended_ = true;
+    soundClock_ = false;
     if (audioOutput_ && audioOutput_->Stream() == session_->Sound()) audioOutput_->Stop();
     onEndReached(this);
 }

@@ -17,8 +17,11 @@ struct VideoFrame;
 
 // Plays a video file into a texture, its sound into an audio channel. Opening, probing and
 // decoding run on a decode thread; the frame loop only copies the due picture into the texture.
-// Playback follows the frame clock (virtual when headless: there every picture is shown, in order,
-// at its time, however slow the decoder is). Events arrive in Update, on the main thread.
+// While the sound plays on its channel the sound is the clock: a picture is shown when the
+// channel has played up to its time, and a picture that is late is dropped, never the sound.
+// Without sound playback follows the frame clock. On the virtual clock (headless) every picture
+// is shown, in order, at its time, however slow the decoder is: the frame waits for it.
+// Events arrive in Update, on the main thread.
 class VideoPlayer : public Node {
 public:
     explicit VideoPlayer(std::string nodeName = "VideoPlayer");
@@ -30,7 +33,7 @@ public:
     const std::string& Source() const { return source_; }
 
     // Opens the source off the main thread; onPrepared follows on a later frame. A file that
-    // cannot be opened logs why (Logger::Error) and the player stays unprepared.
+    // cannot be opened logs why (Logger::Error), sends onError and the player stays unprepared.
     void Prepare();
     // Prepares first when needed, then plays from the current frame.
     void Play();
@@ -48,7 +51,13 @@ public:
 
     int64_t FrameCount() const { return frameCount_; }
     int64_t CurrentFrame() const { return currentFrame_; }
+    // The number of the picture the texture holds (kept after Stop); -1 before the first.
+    int64_t ShownFrame() const { return shownFrame_; }
     double FrameRate() const { return frameRate_; }
+    // Pictures skipped because a later one was due already (a slow frame), since the last prepare.
+    int64_t DroppedFrames() const { return droppedFrames_; }
+    // Why the last prepare failed; empty when it did not.
+    const std::string& LastError() const { return lastError_; }
     // The picture, the video's size; null until the first prepare.
     const std::shared_ptr<Texture>& OutputTexture() const { return output_; }
     void ReleaseTexture() { output_.reset(); }
@@ -62,6 +71,7 @@ public:
     Callback<VideoPlayer*> onPrepared;
     Callback<VideoPlayer*> onSeekCompleted;
     Callback<VideoPlayer*> onEndReached;
+    Callback<VideoPlayer*> onError;
 
 protected:
     void Update() override;
@@ -76,7 +86,12 @@ private:
     void CheckPrepared();
     void StartPlayback();
     bool FinishSeek();
+    void AdvanceClock();
     void PresentDueFrame();
+    // Virtual clock only: waits (in real time) until `count` pictures are ready; false when the
+    // file ended first or the decoder is stuck.
+    bool AwaitPictures(int count);
+    bool SoundIsPlaying() const;
     void CheckEnd();
     // The oldest decoded picture of the current seek (older ones are dropped), or null.
     const VideoFrame* FrontFrame();
@@ -102,8 +117,16 @@ private:
     uint64_t generation_ = 0;
     int64_t frameCount_ = 0;
     int64_t currentFrame_ = 0;
+    int64_t shownFrame_ = -1;
+    bool pictureShown_ = false;  // since the last prepare: currentFrame_ is on screen
     double frameRate_ = 0;
-    double clock_ = 0;  // seconds of video shown, on the frame clock
+    double clock_ = 0;  // seconds of video shown
+    // The sound clock: clock_ was soundAnchor_ when the channel had played soundAnchorTime_.
+    bool soundClock_ = false;
+    double soundAnchor_ = 0;
+    double soundAnchorTime_ = 0;
+    int64_t droppedFrames_ = 0;
+    std::string lastError_;
 };
 
 }  // namespace engine

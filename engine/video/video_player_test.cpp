@@ -122,20 +122,20 @@ private:
 // The picture of frame `frame`, decoded from the start without seeking.
 std::vector<uint8_t> DecodeForwardTo(const fs::path& path, int64_t frame) {
     auto decoder = VideoDecoder::Open(path.string(), nullptr);
-    std::vector<uint8_t> rgba(decoder->PictureBytes());
+    std::vector<uint8_t> planes(decoder->PictureBytes());
     std::vector<int16_t> sound;
     for (int64_t number = -1; number < frame;) {
         sound.clear();
-        if (decoder->Next(rgba.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
+        if (decoder->Next(planes.data(), &number, &sound, nullptr) == VideoDecoder::Result::End) break;
     }
-    return rgba;
+    return planes;
 }
 
-TEST(VideoDecoder, PicturesMatchTheFfmpegToolsRgbaConversion) {
+TEST(VideoDecoder, PicturesAreTheFfmpegToolsYuvPlanes) {
     const fs::path& video = VideoFiles::Get().forty;
-    fs::path raw = video.parent_path() / "frame0.rgba";
+    fs::path raw = video.parent_path() / "frame0.yuv";
     std::string command = "ffmpeg -v error -y -i '" + video.string() +
-                          "' -frames:v 1 -pix_fmt rgba -f rawvideo '" + raw.string() + "'";
+                          "' -frames:v 1 -pix_fmt yuv420p -f rawvideo '" + raw.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(raw, std::ios::binary);
     std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -144,7 +144,7 @@ TEST(VideoDecoder, PicturesMatchTheFfmpegToolsRgbaConversion) {
     ASSERT_EQ(ours.size(), expected.size());
     int worst = 0;
     for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - expected[i]));
-    EXPECT_LE(worst, 2) << "rows, channel order and colours as ffmpeg converts them";
+    EXPECT_EQ(worst, 0) << "the decoder's own planes, rows packed: Y, then U, then V";
 }
 
 TEST_F(VideoPlayerTest, PreparesOffTheFrameLoopWithCountRateAndSize) {
@@ -183,6 +183,29 @@ TEST_F(VideoPlayerTest, PlaysEveryPictureAtItsTimeOnTheVirtualClock) {
     EXPECT_TRUE(sound.IsPaused());
     player->Play();
     EXPECT_TRUE(RunUntil([&] { return player->CurrentFrame() > paused; }));
+}
+
+// The sound is the clock: each shown picture is the one due at the channel's position, and a
+// frame during which the sound played on for half a second skips the pictures of that half
+// second instead of holding the sound.
+TEST_F(VideoPlayerTest, PicturesFollowTheSoundAndASlowFrameDropsPicturesNotSound) {
+    player->SetAudioOutput(&sound);
+    Open(VideoFiles::Get().forty);
+    player->Play();
+    ASSERT_TRUE(RunUntil([&] { return player->CurrentFrame() >= 20; }));
+    for (int i = 0; i < 30; ++i) {
+        RunFrame();
+        const auto due = static_cast<int64_t>(sound.Time() * 25.0);
+        EXPECT_LE(std::abs(player->ShownFrame() - due), 1) << "at " << sound.Time() << " s";
+    }
+    EXPECT_EQ(player->DroppedFrames(), 0);
+
+    const float before = sound.Time();
+    mixer.Advance(0.5);  // the device played on through a long frame
+    RunFrame();
+    EXPECT_NEAR(sound.Time() - before, 0.5f + 1.0f / 60, 1e-3f) << "the sound never waits";
+    EXPECT_LE(std::abs(player->ShownFrame() - static_cast<int64_t>(sound.Time() * 25.0)), 1);
+    EXPECT_GE(player->DroppedFrames(), 10) << "the half second's pictures were skipped";
 }
 
 TEST_F(VideoPlayerTest, SeeksToTheExactFrameAndSaysSo) {

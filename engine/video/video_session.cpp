@@ -19,12 +19,17 @@ VideoSession::~VideoSession() {
 void VideoSession::RequestStop() {
     std::lock_guard guard(commandLock_);
     stop_.store(true);
+    seekJob_.reset();
     if (GetState() == State::Ready) frames_->Interrupt();
     command_.notify_all();
 }
 
 void VideoSession::RequestSeek(int64_t frame, uint64_t generation) {
+    // Stale pictures would hold the slots the seek's pictures need.
+    while (frames_->Peek(0)) frames_->PopFront();
     std::lock_guard guard(commandLock_);
+    seekJob_.emplace();
+    seekJobGeneration_ = generation;
     seekFrame_ = frame;
     seekGeneration_ = generation;
     seekPending_.store(true);
@@ -42,6 +47,11 @@ bool VideoSession::TakeSeek(int64_t* frame, uint64_t* generation) {
     return true;
 }
 
+void VideoSession::SeekAnswered(uint64_t generation) {
+    std::lock_guard guard(commandLock_);
+    if (generation == seekJobGeneration_) seekJob_.reset();
+}
+
 void VideoSession::WaitForCommand() {
     std::unique_lock guard(commandLock_);
     command_.wait(guard, [&] { return Interrupted(); });
@@ -56,11 +66,13 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
     if (!decoder) {
         state_.store(State::Failed, std::memory_order_release);
         finished_.store(true, std::memory_order_release);
+        opening_.End();
         return;
     }
     info_ = decoder->Info();
-    bool sameSize = reusable && reusable->Width() == info_.width && reusable->Height() == info_.height;
-    output_ = sameSize ? std::move(reusable) : std::make_shared<Texture>(info_.width, info_.height, path);
+    bool sameSize = reusable && reusable->IsYuv420() && reusable->Width() == info_.width &&
+                    reusable->Height() == info_.height;
+    output_ = sameSize ? std::move(reusable) : Texture::CreateYuv420(info_.width, info_.height, path);
     frames_ = std::make_unique<FrameQueue>(kPictureSlots, decoder->PictureBytes());
     {
         // Under the command lock so that a stop racing with the start still interrupts the queue.
@@ -68,6 +80,7 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
         state_.store(State::Ready, std::memory_order_release);
         if (stop_.load()) frames_->Interrupt();
     }
+    opening_.End();
     DecodeLoop(*decoder);
     finished_.store(true, std::memory_order_release);
 }
@@ -93,11 +106,12 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
         if (!slot) slot = frames_->AcquireFree();
         if (!slot) continue;  // interrupted by a seek or a stop
         sound.clear();
-        switch (decoder.Next(slot->rgba.data(), &slot->number, &sound, &error)) {
+        switch (decoder.Next(slot->planes.data(), &slot->number, &sound, &error)) {
             case VideoDecoder::Result::Picture:
                 slot->generation = generation;
                 frames_->Publish(slot);
                 slot = nullptr;
+                SeekAnswered(generation);
                 break;
             case VideoDecoder::Result::Sound:
                 if (soundWanted_.load(std::memory_order_relaxed)) WriteSound(sound);
@@ -108,6 +122,7 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
             case VideoDecoder::Result::End:
                 ended = true;
                 endedGeneration_.store(generation, std::memory_order_release);
+                SeekAnswered(generation);
                 break;
         }
     }
@@ -116,11 +131,14 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
 void VideoSession::WriteSound(const std::vector<int16_t>& sound) {
     const int16_t* next = sound.data();
     auto left = static_cast<int>(sound.size() / SoundClip::kChannels);
-    // The ring drains at playback speed; wait for room unless told to do something else.
+    // The ring drains at playback speed; wait for room unless told to do something else, or
+    // unless no picture is waiting: then the player waits for one and the ring cannot drain, so
+    // what does not fit is dropped.
     while (left > 0 && !Interrupted()) {
         int written = sound_->Write(next, left);
         next += written * SoundClip::kChannels;
         left -= written;
+        if (left > 0 && !frames_->Peek(0)) break;
         if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/background_job.h"
 #include "engine/video/frame_queue.h"
 #include "engine/video/video_decoder.h"
 
@@ -19,13 +21,17 @@ class Texture;
 
 // The decode thread of one prepared video: opens and probes the file, then decodes ahead into a
 // few picture slots and the sound ring until stopped. The player talks to it without waiting.
+// Opening and each seek's first picture count as background jobs, so that the headless clock
+// sees them after the same frames on any machine.
 class VideoSession {
 public:
     enum class State { Opening, Ready, Failed };
     static constexpr int kPictureSlots = 4;
-    static constexpr int kSoundFrames = SoundClip::kSampleRate;  // one second ahead
+    // Sound runs ahead of the pictures by the decoder's delay: at a few pictures a second that
+    // is more than a second.
+    static constexpr int kSoundFrames = SoundClip::kSampleRate * 3;
 
-    // `reusable` is kept as the output when the video has its size (no new 8 MB per prepare).
+    // `reusable` is kept as the output when the video has its size (no new 3 MB per prepare).
     VideoSession(std::string path, std::shared_ptr<Texture> reusable);
     ~VideoSession();  // stops the thread and waits for it
     VideoSession(const VideoSession&) = delete;
@@ -41,7 +47,8 @@ public:
 
     // Sound that nobody plays is dropped rather than left to fill the ring.
     void SetSoundWanted(bool wanted) { soundWanted_.store(wanted, std::memory_order_relaxed); }
-    // Pictures published from now on carry `generation`; the first one is frame `frame`.
+    // Main thread. Pictures published from now on carry `generation`; the first one is frame
+    // `frame`. The pictures waiting now are dropped.
     void RequestSeek(int64_t frame, uint64_t generation);
     // True once every picture of `generation` has been published (the file ended).
     bool HasEnded(uint64_t generation) const {
@@ -57,6 +64,8 @@ private:
     bool TakeSeek(int64_t* frame, uint64_t* generation);
     void WaitForCommand();
     void WriteSound(const std::vector<int16_t>& sound);
+    // Decode thread: the seek of `generation` has its first picture (or the file ended).
+    void SeekAnswered(uint64_t generation);
     bool Interrupted() const;
 
     std::atomic<State> state_{State::Opening};
@@ -75,7 +84,10 @@ private:
     uint64_t seekGeneration_ = 0;
     std::atomic<uint64_t> endedGeneration_{UINT64_MAX};
     std::atomic<bool> finished_{false};
-    std::thread thread_;
+    BackgroundJob opening_;
+    std::optional<BackgroundJob> seekJob_;  // under commandLock_
+    uint64_t seekJobGeneration_ = 0;
+    std::thread thread_;  // last: starts once everything above exists
 };
 
 }  // namespace engine

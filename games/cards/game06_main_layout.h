@@ -1,11 +1,11 @@
-// The authored stand-in look of the Game06Main screen.
+// The authored look of the pairs game: the level's background, the step icons at the top, the
+// card grid in the middle and the frame's panels over them.
 #pragma once
 
+#include "engine/ui/ui_node.h"
 #include "games/cards/game06_main.h"
 
 struct Game06MainLayout {
-    static Game06Main* Build(engine::UINode* parent) {
-        return ComingSoonLayout::Build<Game06Main>(parent, "\xF0\x9F\x96\xBC\xEF\xB8\x8F",
-                                                   "Picture pairs: coming soon");  // framed picture
-    }
+    // Named by its class, hidden.
+    static Game06Main* Build(engine::UINode* parent);
 };

@@ -20,6 +20,10 @@ struct WordGameTableRow {
     std::string_view devGameName;
     // Builds the screen, named by its class, hidden; none while the screen is still to come.
     WordGameScreen* (*build)(engine::UINode* parent) = nullptr;
+    // The records' game whose record it plays, when not its own (the mole game plays GAME02's).
+    std::optional<GameType> playsRecordOf;
+
+    std::optional<GameType> RecordGame() const { return playsRecordOf ? playsRecordOf : gameType; }
 
     template <class Layout>
     static WordGameScreen* Build(engine::UINode* parent) {

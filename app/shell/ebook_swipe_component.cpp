@@ -1,4 +1,4 @@
-#include "menus/ebook_swipe_component.h"
+#include "app/shell/ebook_swipe_component.h"
 
 #include "app/model/ebook_constants.h"
 #include "app/model/ebook_utils.h"

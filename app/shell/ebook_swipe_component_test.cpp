@@ -1,14 +1,14 @@
-#include "menus/ebook_swipe_component.h"
+#include "app/shell/ebook_swipe_component.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "menus/menus_test_scene.h"
+#include "engine/core/test_frame.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/test_scene.h"
 
 namespace {
-
-using menus_testing::MenusScene;
 
 struct SwipeCase {
     int screenWidth;
@@ -20,7 +20,8 @@ class EbookSwipeComponentTest : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(EbookSwipeComponentTest, TellsSwipesFromTapsByHorizontalDistance) {
     const SwipeCase c = GetParam();
-    MenusScene scene;
+    engine::testkit::ResetCore();
+    engine::testing::TestScene scene;
     engine::Screen::SetResolution(c.screenWidth, 1080);
     auto* surface = scene.canvas->AddChild<EbookSwipeComponent>("swipe");
     surface->Initialize(260);
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, EbookSwipeComponentTest,
                                            SwipeCase{1280, 1000, 826, EbookSwipeType::RIGHT}));
 
 TEST(EbookSwipeComponent, ThresholdFollowsTheScreenWidthTruncated) {
-    MenusScene scene;
+    engine::testkit::ResetCore();
+    engine::testing::TestScene scene;
     engine::Screen::SetResolution(1280, 720);
     EbookSwipeComponent surface;
     surface.Initialize(260);
@@ -54,7 +56,8 @@ TEST(EbookSwipeComponent, ThresholdFollowsTheScreenWidthTruncated) {
 }
 
 TEST(EbookSwipeComponent, ReleaseWithoutPressAndExitChangeNothing) {
-    MenusScene scene;
+    engine::testkit::ResetCore();
+    engine::testing::TestScene scene;
     auto* surface = scene.canvas->AddChild<EbookSwipeComponent>("swipe");
     surface->Initialize(260);
     int calls = 0;

@@ -1,0 +1,59 @@
+// The developer screens: one game opened straight from the command line, as from its unit.
+#include <fmt/format.h>
+
+#include "app/shell/main_bg_objects.h"
+#include "app/shell/tobalo_navigator.h"
+#include "app/tobalo_manager.h"
+#include "engine/ui/canvas.h"
+#include "games/frame/word_game_screen.h"
+#include "games/word_game_table.h"
+#include "menus/book_list_popup.h"
+
+std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, int unit) {
+    const WordGameTableRow* row = FindDevGame(devGame);
+    const std::optional<GameType> wanted = row ? row->RecordGame() : std::nullopt;
+    if (!wanted) return fmt::format("--dev-game {} names no game", devGame);
+    if (!LoadCurrentBookData(book)) return fmt::format("book {} has no readable settings record", Name(book));
+    const size_t index = static_cast<size_t>(unit - 1);
+    if (index >= currentBookData.setting.size())
+        return fmt::format("book {} has no unit {}", Name(book), unit);
+    const auto& setting = currentBookData.setting[index];
+    if (ParseGameType(setting.gametype) != wanted) {
+        return fmt::format(
+            "book {} unit {} has {} record, not {} (--dev-game {})", Name(book), unit,
+            setting.gametype.empty() ? std::string("no word game") : fmt::format("a {}", setting.gametype),
+            Name(*wanted), devGame);
+    }
+    if (!row->build) return fmt::format("the {} game has no screen yet", devGame);
+    if (setting.game.empty())
+        return fmt::format("book {} unit {} names no word game record", Name(book), unit);
+    WordGameScreen* screen = nullptr;
+    if (row->gameType) {
+        screen = gamePopups[static_cast<size_t>(*row->gameType)];
+    } else {
+        // A screen reached only from here is built now, under the navigator like the others.
+        screen = row->build(mainCanvas);
+        screen->SetSiblingIndex(navigator->SiblingIndex());
+    }
+    currentUnitIndex = static_cast<int>(index);
+    SetCurrentBookWordAudioClips();
+    StartRoutine(CoOpenDevGame(screen, *wanted, setting.game));
+    return {};
+}
+
+engine::Routine TobaloManager::CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data) {
+    co_await CoCheckAssetBundle();
+    screen->Open({*dataManager, record, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
+                  currentBookType});
+    // Closing the game goes back to where the app starts, not to a unit never shown.
+    TobaloNavigator::ShowPopup(screen, bookListPopup, MotionType::LR,
+                               [this, screen] { HideDevGame(screen); });
+    mainBgObjects->Stop();
+    screen->Initialize();
+}
+
+void TobaloManager::HideDevGame(WordGameScreen* screen) {
+    TobaloNavigator::ShowPopup(bookListPopup, screen, MotionType::RL);
+    UnloadAssetBundle();
+    mainBgObjects->Move();
+}

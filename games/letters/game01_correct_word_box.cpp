@@ -1,0 +1,40 @@
+#include "games/letters/game01_correct_word_box.h"
+
+#include "app/model/ebook_utils.h"
+
+namespace {
+
+constexpr float kCharacterSpacing = 4;
+constexpr size_t kShortWord = 6;
+constexpr float kShortPadding = 140;
+constexpr float kLongPadding = 180;
+
+}  // namespace
+
+void Game01CorrectWordBox::Initialize(const std::string& word) {
+    correctWord = word;
+    wordText->text = word;
+    wordText->characterSpacing = kCharacterSpacing;
+    wordList.clear();
+    float width = 0;
+    for (char c : word) {
+        wordList.emplace_back(1, c);
+        width += static_cast<float>(EbookUtils::GetWordWidthForGame01(wordList.back()));
+    }
+    width += word.size() <= kShortWord ? kShortPadding : kLongPadding;
+    wordBoxRectTf->SetSizeDelta({width, wordBoxRectTf->SizeDelta().y});
+}
+
+void Game01CorrectWordBox::ChangeWordToBlank(size_t index) {
+    if (index < wordList.size()) wordList[index] = BLANK;
+}
+
+void Game01CorrectWordBox::ChangeBlankToWord(size_t index, const std::string& word) {
+    if (index < wordList.size()) wordList[index] = word;
+}
+
+void Game01CorrectWordBox::WordListToString() {
+    std::string text;
+    for (const std::string& entry : wordList) text += entry;
+    wordText->text = std::move(text);
+}

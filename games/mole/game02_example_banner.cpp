@@ -1,0 +1,45 @@
+#include "games/mole/game02_example_banner.h"
+
+#include <algorithm>
+
+#include "app/model/ebook_utils.h"
+#include "engine/render/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+float LineWidth(std::string_view line) {
+    float width = 0;
+    for (size_t pos = 0; pos < line.size();) {
+        const size_t start = pos;
+        engine::DecodeUtf8(line, pos);
+        width += static_cast<float>(EbookUtils::GetWordWidthForGame02(line.substr(start, pos - start)));
+    }
+    return width;
+}
+
+}  // namespace
+
+engine::Vec2 Game02ExampleBanner::BannerSize(const std::string& word) {
+    const size_t lineBreak = word.find('\n');
+    if (lineBreak == std::string::npos) return {std::max(MIN_WIDTH, LineWidth(word)), ONE_LINE_HEIGHT};
+    const std::string_view text(word);
+    // The first and the second line; a third would not fit a sign.
+    const size_t secondEnd = text.find('\n', lineBreak + 1);
+    const float width = std::max(LineWidth(text.substr(0, lineBreak)),
+                                 LineWidth(text.substr(lineBreak + 1, secondEnd - lineBreak - 1)));
+    return {std::max(MIN_WIDTH, width), TWO_LINE_HEIGHT};
+}
+
+void Game02ExampleBanner::SetWordText(const std::string& word) {
+    if (wordText) wordText->text = word;
+    const engine::Vec2 size = BannerSize(word);
+    if (bannerImageRectTf) bannerImageRectTf->SetSize(size);
+    if (wordText) wordText->SetSize(size);
+}
+
+const std::string& Game02ExampleBanner::Word() const {
+    static const std::string none;
+    return wordText ? wordText->text : none;
+}

@@ -1,0 +1,46 @@
+#include "games/pond/game07_lotus.h"
+
+#include <algorithm>
+
+#include "app/model/ebook_utils.h"
+#include "engine/render/utf8.h"
+#include "engine/world/camera.h"
+
+void Game07Lotus::Initialize() {
+    SetAnchoredPosition(initPosition);
+    isPath = false;
+    lotusImage->color = engine::Color::White();
+    SetEmpaty(false);
+    SetWordText("");
+    SetActive(true);
+}
+
+void Game07Lotus::SetWordText(std::string_view word) {
+    wordText->text = word;
+    SetWidth();
+}
+
+void Game07Lotus::SetEmpaty(bool empty) {
+    lotusImage->SetActive(!empty);
+}
+
+void Game07Lotus::SetImageSprite(std::shared_ptr<engine::Texture> picture) {
+    lotusImage->sprite = std::move(picture);
+}
+
+engine::Vec2 Game07Lotus::GetPosition(const engine::Camera& camera) const {
+    return camera.ScreenToWorld(WorldPosition());
+}
+
+// Each letter is measured on its own, as the word is laid out on the leaf.
+void Game07Lotus::SetWidth() {
+    float width = 50;
+    const std::string& word = wordText->text;
+    for (size_t i = 0; i < word.size();) {
+        const size_t start = i;
+        engine::DecodeUtf8(word, i);
+        width += static_cast<float>(
+            EbookUtils::GetWordWidthForGame07(std::string_view(word).substr(start, i - start)));
+    }
+    SetSize({std::max(width, MIN_WIDTH), initImageHeight});
+}

@@ -1,0 +1,552 @@
+// Scenario tests of the media screens, headless on the fixture course: the video player on a
+// stored video, the audio player on the book's tracks, the flash cards of a unit. Taps go where
+// a child's finger would (reference-canvas units, origin bottom left); the clock is virtual and
+// the sound plays on the null device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/shell/ebook_track_audio_clips.h"
+#include "app/tobalo_scene.h"
+#include "engine/assets/asset_package.h"
+#include "engine/automation/script.h"
+#include "engine/automation/script_runner.h"
+#include "engine/core/logger.h"
+#include "engine/platform/application.h"
+#include "engine/storage/zip_writer.h"
+#include "media/audio_player_popup.h"
+#include "media/flash_card_popup.h"
+#include "media/tobalo_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+
+// The progress bar runs from x 350 to 1380 on the open panel, the volume bar from 1550 to 1724;
+// both at the panel's middle height.
+constexpr float kBarLeft = 350, kBarWidth = 1030, kSoundLeft = 1550, kSoundWidth = 174, kBarY = 79;
+
+std::string At(float x, float y) {
+    return std::to_string(x) + " " + std::to_string(y);
+}
+std::string BarAt(float rate) {
+    return At(kBarLeft + rate * kBarWidth, kBarY);
+}
+
+engine::Node* FindNamed(engine::Node& node, std::string_view name) {
+    if (node.name == name) return &node;
+    for (const auto& child : node.Children()) {
+        if (engine::Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A video of 1000 frames at 25 fps with a sound track (a keyframe every 100 frames, so that a
+// seek decodes forward), made once with the ffmpeg tool.
+const fs::path& ThousandFrameVideo() {
+    static const fs::path path = [] {
+        fs::path made =
+            fs::temp_directory_path() / ("tobalo_media_test_" + std::to_string(::getpid()) + ".mp4");
+        std::string command =
+            "ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i "
+            "sine=frequency=440:sample_rate=44100 -t 40 -c:v libx264 -x264-params "
+            "keyint=100:min-keyint=100:scenecut=0 -pix_fmt yuv420p -c:a aac -shortest '" +
+            made.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return made;
+    }();
+    return path;
+}
+
+// A silent mono 16-bit WAV of `seconds` at 8 kHz.
+std::vector<uint8_t> SilentWav(int seconds) {
+    const uint32_t rate = 8000, bytes = rate * 2 * static_cast<uint32_t>(seconds);
+    std::vector<uint8_t> wav;
+    auto put = [&wav](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    auto tag = [&wav](const char* four) { wav.insert(wav.end(), four, four + 4); };
+    tag("RIFF");
+    put(36 + bytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(bytes, 4);
+    wav.resize(wav.size() + bytes, 0);
+    return wav;
+}
+
+class MediaScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" /
+               (std::string(info->test_suite_name()) + "." + info->name());
+        fs::remove_all(work);
+        fs::create_directories(work);
+        fs::current_path(work);
+        options.headless = true;
+        // A small screen keeps the many frames cheap; taps are in reference units all the same.
+        options.width = 640;
+        options.height = 360;
+        options.resourcesDir = (kFixture / "resources").string();
+        options.dataDir = (work / "data").string();
+        sink = engine::Logger::AddSink([this](engine::LogLevel, std::string_view line) {
+            std::lock_guard guard(logLock);
+            log.emplace_back(line);
+        });
+    }
+    void TearDown() override { engine::Logger::RemoveSink(sink); }
+
+    void Start() {
+        app = std::make_unique<engine::Application>(options);
+        runner = std::make_unique<engine::ScriptRunner>(*app);
+        ASSERT_TRUE(app->Start(BuildTobaloScene));
+    }
+
+    int Run(std::string_view commands) {
+        auto parsed = engine::ParseScript(commands, "inline");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        return parsed.script ? runner->Run(*parsed.script) : 1;
+    }
+
+    template <class T>
+    T* Find(std::string_view name) {
+        auto* found = dynamic_cast<T*>(FindNamed(app->Root(), name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    int LogCount(std::string_view text) {
+        std::lock_guard guard(logLock);
+        int n = 0;
+        for (const auto& line : log) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+    // The unit's song video, stored as downloaded.
+    void StoreVideo(const fs::path& video) {
+        const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
+        fs::create_directories(stored.parent_path());
+        fs::copy_file(video, stored, fs::copy_options::overwrite_existing);
+    }
+
+    // Book 1, unit 1, Sound: the player opens and plays; by default the panel has slid in.
+    TobaloPlayer* OpenVideo(const char* then = "wait 0.6") {
+        EXPECT_EQ(Run(std::string("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\n"
+                                  "frames 2\ntap ContentsListMenu1\n") +
+                      then),
+                  0);
+        auto* player = Find<TobaloPlayer>("TobaloPlayer");
+        EXPECT_TRUE(player && player->IsPlay());
+        return player;
+    }
+
+    int Prepares() { return LogCount("VideoPlayer videoPlayer prepared"); }
+
+    fs::path work;
+    engine::Options options;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::ScriptRunner> runner;
+    int sink = 0;
+    std::mutex logLock;
+    std::vector<std::string> log;
+};
+
+// Video player.
+
+TEST_F(MediaScenarioTest, SeeksBackwardsThroughAFreshPrepareForwardsByFrameAndTheEndRewindsToFrameOne) {
+    StoreVideo(ThousandFrameVideo());
+    Start();
+    TobaloPlayer* player = OpenVideo();
+    ASSERT_TRUE(player);
+    engine::VideoPlayer* video = player->GetVideoPlayer();
+    EXPECT_EQ(player->TotalProgress(), 1000);
+    const int opened = Prepares();
+
+    EXPECT_EQ(Run("tap-at " + BarAt(0.5f) + "\nframes 2"), 0);
+    EXPECT_NEAR(video->ShownFrame(), 500, 2);
+    EXPECT_EQ(Prepares(), opened) << "forwards: a jump, no new prepare";
+
+    EXPECT_EQ(Run("tap-at " + BarAt(0.25f) + "\nframes 3"), 0);
+    EXPECT_EQ(Prepares(), opened + 1) << "backwards: prepared again";
+    EXPECT_NEAR(video->ShownFrame(), 251, 1) << "resumed at frame 250";
+    EXPECT_TRUE(player->IsPlay() && !player->IsPause() && !player->IsSeek());
+
+    EXPECT_EQ(Run("tap-at " + BarAt(0.75f) + "\nframes 2"), 0);
+    EXPECT_NEAR(video->ShownFrame(), 750, 2);
+    EXPECT_EQ(Prepares(), opened + 1);
+
+    // The very right end (the drag is clamped to rate 1): stop, and a silent rewind to frame 1.
+    EXPECT_EQ(Run("press " + BarAt(0.9f) + "\nmove " + BarAt(0.95f) + "\nmove " + At(1700, kBarY) +
+                  "\nrelease " + At(1700, kBarY) + "\nframes 1"),
+              0);
+    EXPECT_TRUE(player->IsSeekStop());
+    EXPECT_FALSE(player->IsPlay());
+    EXPECT_EQ(Run("wait 0.5"), 0);
+    EXPECT_FALSE(player->IsSeekStop());
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(video->ShownFrame(), 1);
+    EXPECT_FALSE(video->AudioTrackEnabled()) << "the rewind is silent";
+    EXPECT_FALSE(player->GetProgressBar()->Interactable());
+    EXPECT_FALSE(player->IsProgressRunning());
+
+    EXPECT_EQ(Run("tap TobaloPlayer/playButton\nframes 3"), 0);
+    EXPECT_TRUE(player->IsPlay() && video->IsPlaying());
+    EXPECT_TRUE(video->AudioTrackEnabled()) << "play starts again with sound";
+    EXPECT_LT(video->ShownFrame(), 10);
+}
+
+TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAndResumes) {
+    StoreVideo(ThousandFrameVideo());
+    Start();
+    TobaloPlayer* player = OpenVideo();
+    ASSERT_TRUE(player);
+    engine::VideoPlayer* video = player->GetVideoPlayer();
+    EXPECT_EQ(Run("press " + BarAt(0.2f) + "\nmove " + BarAt(0.3f) + "\nmove " + BarAt(0.6f)), 0);
+    EXPECT_TRUE(player->IsPause());
+    EXPECT_NEAR(player->GetProgressBar()->ProgressRate(), 0.6f, 1e-3f);
+    const int64_t held = video->ShownFrame();
+    EXPECT_EQ(Run("frames 10"), 0);
+    EXPECT_EQ(video->ShownFrame(), held) << "paused while the finger drags";
+    EXPECT_EQ(Run("release " + BarAt(0.6f) + "\nframes 3"), 0);
+    EXPECT_FALSE(player->IsPause());
+    EXPECT_TRUE(player->IsPlay() && video->IsPlaying());
+    EXPECT_NEAR(video->ShownFrame(), 600, 2);
+}
+
+TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
+    StoreVideo(ThousandFrameVideo());
+    Start();
+    TobaloPlayer* player = OpenVideo();
+    ASSERT_TRUE(player);
+    engine::VideoPlayer* video = player->GetVideoPlayer();
+    EXPECT_EQ(Run("tap TobaloPlayer/repeatButton\nexpect-log \"isRepeat : True\""), 0);
+    EXPECT_EQ(Run("tap-at " + BarAt(0.99f) + "\nwait 0.6"), 0);
+    EXPECT_TRUE(player->IsPlay() && video->IsPlaying()) << "the end started it again";
+    EXPECT_LT(video->ShownFrame(), 20);
+    EXPECT_TRUE(video->AudioTrackEnabled());
+    EXPECT_EQ(Run("tap TobaloPlayer/playButton"), 0);
+    EXPECT_TRUE(player->IsPause());
+    EXPECT_EQ(Run("tap TobaloPlayer/playButton"), 0);
+    EXPECT_FALSE(player->IsPause());
+    EXPECT_EQ(Run("tap TobaloPlayer/stopButton\nwait 0.5"), 0);
+    EXPECT_FALSE(player->IsPlay());
+    EXPECT_FALSE(video->IsPlaying()) << "stop stops, repeat or not";
+    EXPECT_EQ(video->ShownFrame(), 1);
+}
+
+TEST_F(MediaScenarioTest, PanelHidesThreeSecondsAfterItsLastUseUnlessTheTouchIsOnThePanel) {
+    StoreVideo(ThousandFrameVideo());
+    Start();
+    TobaloPlayer* player = OpenVideo();
+    ASSERT_TRUE(player);
+    // The repeat button does not postpone the hide.
+    EXPECT_EQ(
+        Run("wait 1.8\ntap TobaloPlayer/repeatButton\nwait 1.3\nexpect TobaloPlayer/openButton visible"), 0);
+    EXPECT_FALSE(player->IsOpenController());
+
+    // The volume button does.
+    EXPECT_EQ(Run("tap TobaloPlayer/openButton\nwait 2\ntap TobaloPlayer/volumeButton\nwait 1.6\n"
+                  "expect TobaloPlayer/openButton hidden"),
+              0);
+    EXPECT_TRUE(player->IsOpenController());
+    EXPECT_EQ(Run("wait 2\nexpect TobaloPlayer/openButton visible"), 0);
+
+    // A finger resting on the panel when the wait ends keeps it open.
+    EXPECT_EQ(Run("tap TobaloPlayer/openButton\npress 960 150\nwait 4\nrelease 960 150\nframes 1"), 0);
+    EXPECT_TRUE(player->IsOpenController());
+    EXPECT_EQ(Run("expect TobaloPlayer/openButton hidden"), 0);
+
+    // A tap on the picture hides it at once; the open button shows when the slide ends.
+    EXPECT_EQ(Run("tap-at 960 600\nframes 2\nexpect TobaloPlayer/openButton hidden\nwait 0.5\n"
+                  "expect TobaloPlayer/openButton visible"),
+              0);
+    EXPECT_FALSE(player->IsOpenController());
+    EXPECT_EQ(Run("tap-at 960 600\nwait 0.6\nexpect TobaloPlayer/openButton hidden"), 0);
+    EXPECT_TRUE(player->IsOpenController());
+}
+
+TEST_F(MediaScenarioTest, MuteAndVolumeAreIndependentAndTheScreenStaysAwakeOnlyWhilePlaying) {
+    StoreVideo(ThousandFrameVideo());
+    Start();
+    TobaloPlayer* player = OpenVideo();
+    ASSERT_TRUE(player);
+    engine::AudioChannel* sound = player->GetAudioSource();
+    EXPECT_FALSE(sound->Mute());
+    EXPECT_FLOAT_EQ(sound->Volume(), 1);
+    EXPECT_TRUE(app->ScreenNeverSleep());
+
+    EXPECT_EQ(Run("tap-at " + At(kSoundLeft + kSoundWidth / 2, kBarY)), 0);
+    EXPECT_NEAR(sound->Volume(), 0.5f, 1e-3f);
+    EXPECT_EQ(Run("tap TobaloPlayer/volumeButton"), 0);
+    EXPECT_TRUE(sound->Mute());
+    EXPECT_NEAR(sound->Volume(), 0.5f, 1e-3f) << "muting keeps the level";
+    EXPECT_NEAR(player->GetSoundBar()->VolumeRate(), 0.5f, 1e-3f);
+    EXPECT_EQ(Run("tap TobaloPlayer/volumeButton"), 0);
+    EXPECT_FALSE(sound->Mute());
+    EXPECT_NEAR(sound->Volume(), 0.5f, 1e-3f) << "unmuted at that level";
+
+    EXPECT_EQ(Run("tap TobaloPlayer/playButton"), 0);
+    EXPECT_FALSE(app->ScreenNeverSleep()) << "paused";
+    EXPECT_EQ(Run("tap TobaloPlayer/playButton"), 0);
+    EXPECT_TRUE(app->ScreenNeverSleep());
+    EXPECT_EQ(Run("tap TobaloPlayer/stopButton"), 0);
+    EXPECT_FALSE(app->ScreenNeverSleep()) << "stopped";
+    EXPECT_EQ(Run("key back\nexpect ContentsSelectPopup visible"), 0);
+    EXPECT_FALSE(player->IsPlay());
+}
+
+// A course video from start to end: every picture is shown, each while the sound is at its time.
+TEST_F(MediaScenarioTest, ACourseVideoPlaysToItsEndWithEveryPictureAtItsSoundsTime) {
+    StoreVideo(kFixture / "server" / "sound" / "sound_l1_u1.mp4");
+    Start();
+    TobaloPlayer* player = OpenVideo("frames 1");
+    ASSERT_TRUE(player);
+    engine::VideoPlayer* video = player->GetVideoPlayer();
+    engine::AudioChannel* sound = player->GetAudioSource();
+    std::set<int64_t> shown;
+    int frames = 0;
+    while (player->IsPlay() && frames++ < 60 * 60) {
+        app->RunFrame();
+        if (!video->IsPlaying()) continue;
+        shown.insert(video->ShownFrame());
+        const auto due =
+            static_cast<int64_t>(std::floor(static_cast<double>(sound->Time()) * video->FrameRate()));
+        ASSERT_LE(std::abs(video->ShownFrame() - due), 1) << "at " << sound->Time() << " s";
+    }
+    EXPECT_FALSE(player->IsPlay()) << "the video ended";
+    EXPECT_EQ(static_cast<int64_t>(shown.size()), video->FrameCount()) << "every picture was shown";
+    EXPECT_EQ(video->DroppedFrames(), 0);
+    EXPECT_EQ(Run("wait 0.5"), 0);
+    EXPECT_EQ(video->ShownFrame(), 1) << "rewound to the first picture";
+}
+
+// Audio player.
+
+TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst) {
+    Start();
+    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
+    ASSERT_TRUE(tracks && tracks->audioClips.size() >= 3);
+    tracks->audioClips.resize(3);
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
+    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    ASSERT_TRUE(player);
+    ASSERT_EQ(player->AudioTrackList().size(), 3u);
+    EXPECT_FALSE(player->Source().IsPlaying()) << "nothing plays until asked";
+
+    auto expectCurrent = [&](int track, const char* label, const char* title) {
+        EXPECT_EQ(player->CurrentTrack(), track);
+        EXPECT_TRUE(player->Source().IsPlaying());
+        EXPECT_EQ(Run(std::string("expect cdNumText text \"") + label + "\"\nexpect clipTitleText text \"" +
+                      title + "\""),
+                  0);
+        for (const AudioTrackUnit* row : player->AudioTrackList()) {
+            const engine::Color c = row->TrackListText()->color;
+            EXPECT_FLOAT_EQ(c.r, row->GetCardIndex() == track ? 1.0f : 162.0f / 255.0f) << row->name;
+        }
+    };
+    EXPECT_EQ(Run("tap AudioTrackUnit2"), 0);
+    expectCurrent(2, "U02", "Fruit Song");
+    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton"), 0);
+    expectCurrent(0, "U01", "Animals Song");
+    EXPECT_EQ(Run("tap AudioPlayerPopup/prevButton"), 0);
+    expectCurrent(2, "U02", "Fruit Song");
+    player->Source().SetTime(player->Source().Length() - 0.05f);
+    EXPECT_EQ(Run("frames 6"), 0);
+    expectCurrent(0, "U01", "Animals Song");
+
+    // Stop keeps the track; play starts it from its beginning; next works from stopped.
+    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nwait 1\ntap AudioPlayerPopup/stopButton"), 0);
+    EXPECT_FALSE(player->Source().IsPlaying());
+    EXPECT_EQ(Run("expect clipTitleText text \"Animals Chant\""), 0);
+    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton"), 0);
+    expectCurrent(1, "U01", "Animals Chant");
+    EXPECT_LT(player->Source().Time(), 0.1f);
+
+    // Closing and reopening: an empty title, no time, only the rows of the new opening.
+    tracks->audioClips.resize(2);
+    EXPECT_EQ(Run("key back\ntap audioButton\nframes 2"), 0);
+    EXPECT_EQ(player->AudioTrackList().size(), 2u);
+    EXPECT_EQ(Run("expect clipTitleText text \"\"\nexpect clipTimeText text \"00:00 / 00:00\"\n"
+                  "expect AudioTrackUnit2 missing"),
+              0);
+    EXPECT_FALSE(player->Source().IsPlaying());
+}
+
+TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTrackIsPassed) {
+    const fs::path package = work / "long_tracks";
+    {
+        engine::ZipWriter writer(package.string());
+        writer.AddFile("U01 Long Song.wav", SilentWav(200));
+        ASSERT_TRUE(writer.Close()) << writer.Error();
+    }
+    Start();
+    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
+    ASSERT_TRUE(tracks);
+    tracks->assetBundle = engine::AssetPackage::LoadFromFile(package.string());
+    tracks->audioClips = {"U01 Long Song", "U02 Gone Song"};
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2\ntap AudioPlayerPopup/playButton"),
+              0);
+    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    ASSERT_TRUE(player && player->Source().IsPlaying());
+    player->Source().SetTime(75.4f);
+    EXPECT_EQ(
+        Run("frames 2\nexpect clipTimeText text \"01:15 / 03:20\"\nexpect clipTitleText text \"Long Song\""),
+        0);
+
+    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton\nexpect-log \"Pause : True\""), 0);
+    const float paused = player->Source().Time();
+    EXPECT_EQ(Run("wait 2\nexpect clipTimeText text \"01:15 / 03:20\""), 0);
+    EXPECT_FLOAT_EQ(player->Source().Time(), paused);
+    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton\nwait 1\nexpect clipTimeText text \"01:16 / 03:20\""), 0);
+
+    EXPECT_EQ(Run("tap AudioPlayerPopup/stopButton\nexpect clipTimeText text \"00:00 / 03:20\"\n"
+                  "expect clipTitleText text \"Long Song\""),
+              0);
+
+    // The second track is not in the package: said, and the list goes on with the first.
+    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nexpect-log \"track \\\"U02 Gone Song\\\" is not "
+                  "in\"\nframes 2"),
+              0);
+    EXPECT_EQ(player->CurrentTrack(), 0);
+    EXPECT_TRUE(player->Source().IsPlaying());
+
+    // Before the tracks arrive the buttons have nothing to play.
+    player->SetData(nullptr);
+    player->OnClickPlay();
+    player->OnClickNext();
+    player->OnClickPrev();
+    EXPECT_EQ(LogCount("the book's tracks have not arrived"), 3);
+}
+
+// Flash cards.
+
+TEST_F(MediaScenarioTest, CardsSlideOneWidthWrapAroundAndDropRequestsDuringASlide) {
+    Start();
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
+                  "tap ContentsListMenu0\nframes 2"),
+              0);
+    auto* popup = Find<FlashCardPopup>("FlashCardPopup");
+    ASSERT_TRUE(popup);
+    const auto& cards = popup->FlashCards();
+    ASSERT_EQ(cards.size(), 3u);
+    auto expectAt = [&](std::vector<float> xs) {
+        for (size_t i = 0; i < cards.size(); ++i) EXPECT_FLOAT_EQ(cards[i]->GetPosition().x, xs[i]) << i;
+    };
+    expectAt({0, 1195, 2390});
+    EXPECT_EQ(Run("expect FlashCardPopup/prevButton not-interactable\nexpect FlashCardPopup/nextButton "
+                  "interactable"),
+              0);
+    EXPECT_EQ(Run("tap FlashCardPopup/prevButton\nwait 0.4"), 0);
+    expectAt({0, 1195, 2390});
+
+    EXPECT_EQ(Run("tap FlashCardPopup/nextButton\nwait 0.4"), 0);
+    expectAt({-1195, 0, 1195});
+    EXPECT_EQ(popup->CurrentFlashCard(), cards[1]);
+    EXPECT_EQ(cards[1]->CardText()->text, "dog");
+    EXPECT_EQ(Run("tap FlashCardPopup/nextButton"), 0);
+    EXPECT_FLOAT_EQ(cards[0]->GetPosition().x, 1195) << "the card leaving on the left is put back at once";
+    EXPECT_TRUE(popup->IsMovingCardList());
+    EXPECT_EQ(Run("tap FlashCardPopup/nextButton\nwait 0.4"), 0);
+    expectAt({1195, -1195, 0});
+    EXPECT_EQ(popup->CurrentCardIndex(), 2) << "the next during the slide was dropped";
+    EXPECT_EQ(cards[2]->CardText()->text, "fish");
+
+    // To the last word: the next arrow goes dim and next moves nothing.
+    EXPECT_EQ(
+        Run("tap FlashCardPopup/nextButton\nwait 0.4\ntap FlashCardPopup/nextButton\nwait 0.4\n"
+            "tap FlashCardPopup/nextButton\nwait 0.4\nexpect FlashCardPopup/nextButton not-interactable"),
+        0);
+    EXPECT_EQ(popup->CurrentCardIndex(), 5);
+    const float before = popup->CurrentFlashCard()->GetPosition().x;
+    popup->NextCard();
+    EXPECT_EQ(popup->CurrentCardIndex(), 5);
+    EXPECT_FALSE(popup->IsMovingCardList());
+    EXPECT_FLOAT_EQ(popup->CurrentFlashCard()->GetPosition().x, before);
+    EXPECT_EQ(popup->CurrentFlashCard()->CardText()->text, "duck");
+
+    // A swipe to the right goes back one.
+    EXPECT_EQ(Run("swipe 700 600 1300 600 0.2\nwait 0.4"), 0);
+    EXPECT_EQ(popup->CurrentCardIndex(), 4);
+    EXPECT_EQ(
+        Run("expect FlashCardPopup/nextButton interactable\nexpect FlashCardPopup/prevButton interactable"),
+        0);
+}
+
+TEST_F(MediaScenarioTest, ATapDuringASlideTurnsTheNewCardWhichSpeaksOnceAtTheEndOfTheTurn) {
+    Start();
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
+                  "tap ContentsListMenu0\nframes 2"),
+              0);
+    auto* popup = Find<FlashCardPopup>("FlashCardPopup");
+    ASSERT_TRUE(popup);
+    for (const FlashCardComponent* card : popup->FlashCards())
+        EXPECT_EQ(card->CardText()->fontSize, 280) << "the longest word, rabbit, has 6 characters";
+
+    EXPECT_EQ(Run("tap FlashCardPopup/nextButton\ntap-at 960 600"), 0);
+    FlashCardComponent* card = popup->CurrentFlashCard();
+    EXPECT_TRUE(popup->IsMovingCardList());
+    EXPECT_EQ(Run("frames 6"), 0);
+    EXPECT_LT(std::abs(card->CardImageGroup()->localRotationY), 90.0f) << "mid-turn";
+    EXPECT_GT(std::abs(card->CardImageGroup()->localRotationY), 0.0f);
+    EXPECT_EQ(LogCount("PlayWord : dog"), 0) << "not before the turn ends";
+    EXPECT_EQ(Run("wait 0.5"), 0);
+    EXPECT_TRUE(card->GetIsShowText()) << "the slide's end did not turn it back";
+    EXPECT_EQ(card->CardTextGroup()->localRotationY, 0);
+    EXPECT_EQ(LogCount("PlayWord : dog"), 1);
+
+    EXPECT_EQ(Run("tap-at 960 600\nwait 0.5"), 0);
+    EXPECT_FALSE(card->GetIsShowText());
+    EXPECT_EQ(LogCount("PlayWord : dog"), 1) << "turning back is silent";
+    EXPECT_EQ(Run("tap FlashCardComponent1/listenButton"), 0);
+    EXPECT_EQ(LogCount("PlayWord : dog"), 2);
+}
+
+TEST_F(MediaScenarioTest, FontSizeFollowsTheLongestWordAndASingleWordSetHasOnlyANextArrow) {
+    const struct {
+        int longest;
+        float size;
+    } table[] = {{0, 400}, {2, 400},  {3, 330},  {5, 330},  {6, 280},  {7, 250},
+                 {9, 250}, {10, 220}, {11, 200}, {20, 200}, {21, 180}, {40, 180}};
+    for (const auto& row : table)
+        EXPECT_EQ(FlashCardComponent::FontSizeFor(row.longest), row.size) << row.longest;
+
+    Start();
+    auto* popup = Find<FlashCardPopup>("FlashCardPopup");
+    ASSERT_TRUE(popup);
+    FlashCardData record;
+    record.book = "L1";
+    record.data.push_back({.word = "internationalization", .image = "no_such_picture", .sound = "x"});
+    popup->SetData(record, nullptr);
+    EXPECT_EQ(LogCount("wordSprite is NULL : no_such_picture"), 1);
+    popup->Show();
+    EXPECT_EQ(popup->FlashCards()[0]->CardText()->fontSize, 200);
+    popup->NextCard();
+    EXPECT_EQ(popup->CurrentCardIndex(), 0);
+    EXPECT_FALSE(popup->IsMovingCardList());
+    EXPECT_EQ(Run("frames 1\nexpect FlashCardPopup/prevButton not-interactable\n"
+                  "expect FlashCardPopup/nextButton interactable"),
+              0);
+}
+
+}  // namespace
