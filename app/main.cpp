@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/demo_scene.h"
-#include "app/shell/ui_art.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
 #include "engine/platform/application.h"
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
-    const std::function<void()> warmUp = demo ? nullptr : UiArt::WarmUp;
+    const std::function<void()> warmUp = demo ? nullptr : WarmUpTobaloScene;
     if (options.script.empty()) {
         if (!app.Start(scene, warmUp)) return 1;
         return app.QuitRequested() ? app.ExitCode() : app.Run();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/android_permission_component.h"
 #include "app/shell/ebook_audio_clips.h"
@@ -145,6 +146,15 @@ struct TobaloSceneBuilder {
         app.Quit(2);
     }
 };
+
+void WarmUpTobaloScene() {
+    // The menus', the navigator's and the background's art: the screens built at start-up.
+    static constexpr std::string_view kStartUpArt[] = {
+        "arrow_left",     "arrow_right", "back",           "back_flash",   "balloon_blue", "balloon_green",
+        "balloon_yellow", "cloud",       "contents_cover", "dot",          "gauge",        "home",
+        "home_flash",     "panel",       "pill",           "round_button", "shadow"};
+    UiArt::WarmUp(kStartUpArt);
+}
 
 void BuildTobaloScene(engine::Application& app) {
     TobaloSceneBuilder::Build(app);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/shell/ui_art.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script.h"
 
@@ -24,7 +23,7 @@ engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
 AppBenchSession::AppBenchSession(const SessionSetup& setup)
     : data_("tobalo_app_bench"), app_(AppOptions(setup, (data_.Path() / "data").string())), runner_(app_) {
     app_.DrawEveryFrame(true);  // frame cost includes the draw, headless as in a window
-    started_ = app_.Start(BuildTobaloScene, UiArt::WarmUp);
+    started_ = app_.Start(BuildTobaloScene, WarmUpTobaloScene);
 }
 
 bool AppBenchSession::Run(std::string_view commands, const std::string& label) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -33,30 +32,34 @@ Cache& TheCache() {
     return cache;
 }
 
+// NAME.svg, else NAME.png, in `folder`; empty when neither is there.
+std::string PathOf(const std::string& folder, std::string_view name) {
+    for (const char* extension : {".svg", ".png"}) {
+        std::string path = folder + "/" + std::string(name) + extension;
+        if (Files::Exists(path)) return path;
+    }
+    return {};
+}
+
 }  // namespace
 
-void UiArt::WarmUp() {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
-        const auto extension = entry.path().extension();
-        if (extension == ".svg" || extension == ".png") files.push_back(entry.path());
-    }
+void UiArt::WarmUp(std::span<const std::string_view> names) {
+    const std::string folder = Folder();
     std::atomic<size_t> next{0};
     auto decode = [&] {
-        for (size_t i = next++; i < files.size(); i = next++) {
-            const std::string name = files[i].stem().string();
-            auto texture = engine::Texture::LoadImageFile(files[i].string(), name);
-            if (!texture) continue;
+        for (size_t i = next++; i < names.size(); i = next++) {
+            const std::string name(names[i]);
+            const std::string path = PathOf(folder, name);
+            auto texture = path.empty() ? nullptr : engine::Texture::LoadImageFile(path, name);
+            if (!texture) continue;  // Load says why when a screen asks for it
             Cache& cache = TheCache();
             std::lock_guard guard(cache.lock);
-            cache.pictures.try_emplace(name, texture);  // an .svg and a .png: Load's order decides later
+            cache.pictures.insert_or_assign(name, texture);
             cache.warm.push_back(std::move(texture));
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 1; t < std::min<size_t>(kWarmUpThreads, files.size()); ++t)
-        threads.emplace_back(decode);
+    for (size_t t = 1; t < std::min<size_t>(kWarmUpThreads, names.size()); ++t) threads.emplace_back(decode);
     decode();
     for (std::thread& thread : threads) thread.join();
 }
@@ -76,13 +79,12 @@ std::shared_ptr<engine::Texture> UiArt::Load(std::string_view name) {
         if (auto texture = cached->second.lock()) return texture;
     }
     const std::string folder = Folder();
-    for (const char* extension : {".svg", ".png"}) {
-        std::string path = folder + "/" + std::string(name) + extension;
-        if (!Files::Exists(path)) continue;
-        auto texture = engine::Texture::LoadImageFile(path, std::string(name));
-        if (texture) cache[std::string(name)] = texture;
-        return texture;
+    const std::string path = PathOf(folder, name);
+    if (path.empty()) {
+        engine::Logger::Error("UI picture missing: " + folder + "/" + std::string(name));
+        return nullptr;
     }
-    engine::Logger::Error("UI picture missing: " + folder + "/" + std::string(name));
-    return nullptr;
+    auto texture = engine::Texture::LoadImageFile(path, std::string(name));
+    if (texture) cache[std::string(name)] = texture;
+    return texture;
 }

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
 // Pictures decoded by the warm-up are the ones the screens get; after it ends, only what is held
 // stays.
 TEST(UiArtTest, WarmUpDecodesAheadAndEndLetsTheUnheldGo) {
-    UiArt::WarmUp();
+    constexpr std::string_view names[] = {"cloud", "home", "no_such_picture"};
+    UiArt::WarmUp(names);
     const uint64_t afterWarmUp = engine::Texture(1, 1, "probe").Revision();
     auto cloud = UiArt::Load("cloud");
     ASSERT_TRUE(cloud);
