@@ -11,6 +11,9 @@ ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 
 if [ "${CI:-}" = "true" ] || [ "${TOBALO_SANITIZE:-}" = "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTOBALO_WERROR=ON -DTOBALO_SANITIZE=ON \
     -DTOBALO_BENCH=OFF
+  # The test course is data: the second pass starts from the one the first pass made, so its build
+  # step finds every job up to date instead of drawing every video again under the sanitizers.
+  [ -d "$root/build-asan/fixture-course" ] || cp -a "$root/build/fixture-course" "$root/build-asan/fixture-course"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 --label-exclude full
 fi

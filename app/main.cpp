@@ -9,13 +9,31 @@
 #include "app/demo_scene.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/logger.h"
 #include "engine/platform/application.h"
 #include "engine/platform/options.h"
+#include "engine/storage/files.h"
 #include "games/word_game_table.h"
 
 namespace {
 
 constexpr std::string_view kDemoFlag = "--demo";
+// A refused command line names its fault; the whole help is one flag away.
+constexpr const char* kSeeHelp = "Try 'tobalo --help' for the flags.\n";
+
+// Without its course the app opens no book; say where it was looked for.
+void WarnWithoutCourse(const engine::Options& options) {
+    const std::string folder = engine::Files::ResourcesFolder();
+    if (engine::Files::IsFolder(folder + "/data")) return;
+    if (!options.resourcesDir.empty()) {
+        engine::Logger::Error("No course found in " + folder + ", given by --resources");
+        return;
+    }
+    std::string places;
+    for (const std::string& candidate : engine::Files::DefaultResourcesFolders())
+        places += (places.empty() ? "" : " or ") + candidate;
+    engine::Logger::Error("No course found in " + places + "; --resources DIR names one");
+}
 
 }  // namespace
 
@@ -27,16 +45,21 @@ int main(int argc, char** argv) {
         std::fputs(engine::Usage().data(), stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::puts("tobalo " TOBALO_VERSION);
+        return 0;
+    }
     if (!parsed.options) {
-        std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), engine::Usage().data());
+        std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), kSeeHelp);
         return 2;
     }
     engine::Options options = *parsed.options;
     if (std::string error = options.devGame.empty() ? "" : CheckDevGameName(options.devGame);
         !error.empty()) {
-        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), engine::Usage().data());
+        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), kSeeHelp);
         return 2;
     }
+    engine::Logger::SetVerbose(options.verbose);  // the settings file's trace is printed too
     if (std::string error = engine::ApplySettingsFile(options); !error.empty()) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
@@ -45,6 +68,7 @@ int main(int argc, char** argv) {
     if (!options.tool.empty())
         std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
+    if (!demo) WarnWithoutCourse(options);
     const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
     const std::function<void()> warmUp = demo ? nullptr : WarmUpTobaloScene;
     if (options.script.empty()) {

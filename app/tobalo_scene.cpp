@@ -55,14 +55,17 @@ std::vector<std::string> TrackNames(BookType book) {
     return names;
 }
 
-// Without them every download fails; say why once at start rather than only in each alert.
+// Without them every download fails; say why, and where they are looked for, once at start
+// rather than only in each alert.
 void WarnAboutMissingServerSettings(const engine::Options& options) {
-    if (options.serverUrl.empty())
-        engine::Logger::Error(
-            "No content server address (--settings or --server-url): videos cannot be downloaded");
-    if (options.serverKey.empty())
-        engine::Logger::Error(
-            "No pinned server key (--settings or --server-key): the content server is not trusted");
+    if (!options.serverUrl.empty() && !options.serverKey.empty()) return;
+    std::string missing = options.serverUrl.empty() && options.serverKey.empty() ? "serverUrl and serverKey"
+                          : options.serverUrl.empty()                            ? "serverUrl"
+                                                                                 : "serverKey";
+    std::string places;
+    for (const std::string& file : engine::SettingsFileCandidates(options)) places += file + ", then ";
+    engine::Logger::Error("No content server settings (" + missing + "): looked in " + places +
+                          "--server-url and --server-key; videos cannot be downloaded");
 }
 
 // Screens start hidden; the book list, the first screen, shows.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the course build, the tests and the content server need.
+# Installs the Debian packages the build, the course build, the tests, the content server and the
+# Debian package (icons, man page, desktop entry and metainfo checks, a Debian 12 root) need.
 # Does nothing when they are all present.
 set -euo pipefail
 packages=(
@@ -11,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   flite espeak-ng libespeak-ng-dev sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
   nginx xvfb xauth unzip zip curl clang-format
+  librsvg2-bin help2man desktop-file-utils appstream dpkg-dev debootstrap
 )
 missing=()
 for p in "${packages[@]}"; do

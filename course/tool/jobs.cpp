@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Named by the output's place relative to the stamps, so that a course copied elsewhere is still
+// up to date (the sanitizer build reuses the test course the first build made).
 std::string StampPath(const std::string& stampDir, const Job& job) {
-    return stampDir + "/" + Hex(Hash(job.outputs.front()));
+    return stampDir + "/" + Hex(Hash(fs::path(job.outputs.front()).lexically_relative(stampDir).string()));
 }
 
 bool OutputsExist(const Job& job) {

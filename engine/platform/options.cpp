@@ -10,12 +10,36 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tobalo [--headless] [--size WxH] [--data-dir DIR] [--resources DIR] [--settings FILE]\n"
-    "              [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]\n"
-    "              [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]\n"
-    "              [--android-permission granted|allow|deny|never] [--net-rate BYTES_PER_SECOND]\n"
-    "  --net-rate  downloads reach the app at this many bytes per second of the clock (the virtual\n"
-    "              one when headless), so a script sees them progress frame by frame\n";
+    "Usage: tobalo [OPTION]...\n"
+    "A children's English course: four level books with flash cards, song, chant and story videos,\n"
+    "audio tracks and word games.\n"
+    "\n"
+    "  --headless              run without a display or sound device, on a virtual 60 Hz clock\n"
+    "  --size WxH              the screen resolution the app is given (headless: 1920x1080)\n"
+    "  --data-dir DIR          keep downloads and progress in DIR (default $XDG_DATA_HOME/tobalo)\n"
+    "  --resources DIR         the built course (default ../share/tobalo beside the program)\n"
+    "  --settings FILE         read the content server's settings from FILE\n"
+    "  --server-url URL        the content server's base address (wins over the settings file)\n"
+    "  --server-key HEX        the server's pinned public key in hex (wins over the settings file)\n"
+    "  --offline               act as if the internet could not be reached\n"
+    "  --verbose               print every trace line to standard error\n"
+    "  --script FILE           run the automation commands in FILE (- reads standard input), then exit\n"
+    "  --seed N                seed every random source from N: the same seed and script, the same run\n"
+    "  --dev-game GAME         open a word game's developer screen: GAME01..GAME07 or MOLE\n"
+    "  --book L1..L4           the developer screen's book, with --dev-game and --unit\n"
+    "  --unit N                the developer screen's unit, 1..10, with --dev-game and --book\n"
+    "  --tool crossword        open the crossword layout tool\n"
+    "  --android-permission A  act as on Android, the permission answered A: granted|allow|deny|never\n"
+    "  --net-rate BYTES        downloads arrive at BYTES a second of the clock (virtual when headless)\n"
+    "  -h, --help              print this help and exit\n"
+    "  --version               print the version and exit\n"
+    "\n"
+    "The settings file is JSON with the content server's address and pinned key, as in\n"
+    "{\"serverUrl\": \"https://HOST/00_eltapp/Quillory/\", \"serverKey\": \"HEX\"}.\n"
+    "Without --settings it is $XDG_CONFIG_HOME/tobalo/settings.json (~/.config when unset), else\n"
+    "/etc/tobalo/settings.json. Without a server address and key, videos stay covered.\n"
+    "Without --resources the course is looked for in ../share/tobalo beside the program, then in\n"
+    "shipped-course/resources beside it (a build tree).\n";
 
 constexpr std::string_view kValueFlags[] = {"--size",
                                             "--data-dir",
@@ -145,6 +169,7 @@ OptionsResult ParseOptions(std::span<const std::string_view> args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view flag = args[i];
         if (flag == "--help" || flag == "-h") return {std::nullopt, {}, true};
+        if (flag == "--version") return {std::nullopt, {}, false, true};
         if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--offline") {

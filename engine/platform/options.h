@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -36,14 +37,19 @@ struct Options {
 
 struct OptionsResult {
     std::optional<Options> options;
-    std::string error;  // why the command line was refused (exit code 2)
-    bool help = false;  // --help: print Usage() and exit 0
+    std::string error;     // why the command line was refused (exit code 2)
+    bool help = false;     // --help: print Usage() and exit 0
+    bool version = false;  // --version: print the version and exit 0
 };
 
-// Reads the settings file (--settings, else $XDG_CONFIG_HOME/tobalo/settings.json when present):
+// Where the settings file is looked for, in order: the --settings file alone when given, else
+// $XDG_CONFIG_HOME/tobalo/settings.json (~/.config when unset), then /etc/tobalo/settings.json.
+std::vector<std::string> SettingsFileCandidates(const Options& options);
+// Reads the first existing candidate (the --settings file must exist):
 // {"serverUrl": "...", "serverKey": "HEX"}; flags given on the command line win. Returns the error
-// text, empty when fine.
-std::string ApplySettingsFile(Options& options);
+// text, empty when fine (also when no candidate exists).
+std::string ApplySettingsFile(Options& options, std::span<const std::string> candidates);
+std::string ApplySettingsFile(Options& options);  // over SettingsFileCandidates(options)
 
 OptionsResult ParseOptions(std::span<const std::string_view> args);
 OptionsResult ParseOptions(int argc, char** argv);

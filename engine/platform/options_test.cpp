@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -70,6 +73,25 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_TRUE(Parse({"--tool", "crossword"}).options);
     EXPECT_TRUE(Parse({"--dev-game", "MOLE", "--book", "L1", "--unit", "1"}).options);
     EXPECT_TRUE(Parse({"--help"}).help);
+    OptionsResult version = Parse({"--headless", "--version"});
+    EXPECT_TRUE(version.version);
+    EXPECT_FALSE(version.options);
+    EXPECT_EQ(version.error, "");
+}
+
+TEST(OptionsTest, HelpExplainsEveryFlag) {
+    const std::string usage(Usage());
+    for (std::string_view flag :
+         {"--headless", "--size", "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
+          "--offline", "--verbose", "--script", "--seed", "--dev-game", "--book", "--unit", "--tool",
+          "--android-permission", "--net-rate", "--help", "--version"}) {
+        // A line of its own that starts with the flag and goes on to say what it does.
+        const std::string line = "  " + std::string(flag) + " ";
+        const size_t at = usage.find(flag == "--help" ? "  -h, --help " : line);
+        ASSERT_NE(at, std::string::npos) << flag;
+        const std::string rest = usage.substr(at, usage.find('\n', at) - at);
+        EXPECT_GT(rest.size(), 30u) << rest;
+    }
 }
 
 TEST(OptionsTest, BadCommandLinesSayWhy) {
@@ -144,6 +166,64 @@ TEST_F(SettingsFileTest, BrokenFilesAreRefusedWithTheirName) {
     Options missing;
     missing.settingsFile = "/no/such/settings.json";
     EXPECT_NE(ApplySettingsFile(missing), "");
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SettingsPlacesTest, UserFileThenSystemFileUnlessOneIsNamed) {
+    ScopedEnv home("HOME", "/home/kid");
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", "/cfg");
+        EXPECT_EQ(SettingsFileCandidates({}),
+                  (std::vector<std::string>{"/cfg/tobalo/settings.json", "/etc/tobalo/settings.json"}));
+    }
+    for (const char* unset : {static_cast<const char*>(nullptr), "", "relative/cfg"}) {
+        ScopedEnv config("XDG_CONFIG_HOME", unset);
+        EXPECT_EQ(SettingsFileCandidates({}),
+                  (std::vector<std::string>{"/home/kid/.config/tobalo/settings.json",
+                                            "/etc/tobalo/settings.json"}));
+    }
+    Options named;
+    named.settingsFile = "mine.json";
+    EXPECT_EQ(SettingsFileCandidates(named), std::vector<std::string>{"mine.json"});
+}
+
+TEST(SettingsPlacesTest, FirstExistingPlaceWinsAndNoneIsFine) {
+    // Files of its own: the tests of this fixture run in parallel processes.
+    const std::string system = ::testing::TempDir() + "/tobalo_system_settings.json";
+    std::ofstream(system) << R"({"serverUrl": "https://system.example/00_eltapp/Quillory/"})";
+    const std::string missing = ::testing::TempDir() + "/no_such_user_settings.json";
+
+    Options options;
+    const std::vector<std::string> userMissing{missing, system};
+    EXPECT_EQ(ApplySettingsFile(options, userMissing), "");
+    EXPECT_EQ(options.serverUrl, "https://system.example/00_eltapp/Quillory/");
+
+    // A user's file replaces the system's whole: its missing key is not taken from the other.
+    const auto user = std::filesystem::path(::testing::TempDir()) / "tobalo_user_settings.json";
+    std::ofstream(user) << R"({"serverKey": "CAFE"})";
+    Options fromUser;
+    const std::vector<std::string> both{user.string(), system};
+    EXPECT_EQ(ApplySettingsFile(fromUser, both), "");
+    EXPECT_EQ(fromUser.serverKey, "CAFE");
+    EXPECT_EQ(fromUser.serverUrl, "");
+
+    Options none;
+    const std::vector<std::string> nowhere{missing};
+    EXPECT_EQ(ApplySettingsFile(none, nowhere), "");
+    EXPECT_EQ(none.serverUrl, "");
 }
 
 }  // namespace

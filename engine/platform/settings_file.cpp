@@ -10,17 +10,7 @@
 namespace engine {
 namespace {
 
-std::string DefaultSettingsFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path folder = config && *config ? std::filesystem::path(config)
-                                   : home && *home   ? std::filesystem::path(home) / ".config"
-                                                     : std::filesystem::path();
-    if (folder.empty()) return {};
-    const auto file = folder / "tobalo" / "settings.json";
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) ? file.string() : std::string();
-}
+constexpr const char* kSystemSettingsFile = "/etc/tobalo/settings.json";
 
 // The string at `key`, checked by `valid`; empty when absent. Sets `error` when it is wrong.
 std::string ReadSetting(const nlohmann::json& json, const char* key, bool (*valid)(std::string_view),
@@ -34,11 +24,7 @@ std::string ReadSetting(const nlohmann::json& json, const char* key, bool (*vali
     return found->get<std::string>();
 }
 
-}  // namespace
-
-std::string ApplySettingsFile(Options& options) {
-    const std::string file = options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile;
-    if (file.empty()) return {};
+std::string ReadSettingsFile(Options& options, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read the settings file " + file;
     std::stringstream text;
@@ -53,6 +39,35 @@ std::string ApplySettingsFile(Options& options) {
     if (options.serverKey.empty()) options.serverKey = std::move(key);
     Logger::Log("Settings from " + file);
     return {};
+}
+
+}  // namespace
+
+std::vector<std::string> SettingsFileCandidates(const Options& options) {
+    if (!options.settingsFile.empty()) return {options.settingsFile};
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path folder = config && *config == '/' ? std::filesystem::path(config)
+                                         : home && *home          ? std::filesystem::path(home) / ".config"
+                                                                  : std::filesystem::path();
+    std::vector<std::string> files;
+    if (!folder.empty()) files.push_back((folder / "tobalo" / "settings.json").string());
+    files.push_back(kSystemSettingsFile);
+    return files;
+}
+
+std::string ApplySettingsFile(Options& options, std::span<const std::string> candidates) {
+    // A file named by --settings must be there; the default places may all be empty.
+    const bool named = !options.settingsFile.empty();
+    for (const std::string& file : candidates) {
+        std::error_code error;
+        if (named || std::filesystem::exists(file, error)) return ReadSettingsFile(options, file);
+    }
+    return {};
+}
+
+std::string ApplySettingsFile(Options& options) {
+    return ApplySettingsFile(options, SettingsFileCandidates(options));
 }
 
 }  // namespace engine

@@ -34,13 +34,12 @@ std::string DefaultDataFolder() {
 }
 
 std::string DefaultResourcesFolder() {
+    const std::vector<std::string> candidates = Files::DefaultResourcesFolders();
     std::error_code ec;
-    fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    for (const char* candidate : {"resources", "course/resources"}) {
-        fs::path folder = exeFolder / candidate;
-        if (fs::is_directory(folder, ec)) return folder.string();
+    for (const std::string& folder : candidates) {
+        if (fs::is_directory(fs::path(folder) / "data", ec)) return folder;
     }
-    return (exeFolder / "resources").string();
+    return candidates.front();
 }
 
 }  // namespace
@@ -54,6 +53,17 @@ std::string Files::DataFolder() {
 void Files::SetDataFolder(std::string folder) {
     std::lock_guard lock(foldersMutex);
     dataFolder = std::move(folder);
+}
+
+std::vector<std::string> Files::DefaultResourcesFolders() {
+    // The installed course sits at TOBALO_INSTALLED_RESOURCES from the program's folder; a build
+    // tree keeps the course that run.sh builds beside the program.
+    std::error_code ec;
+    const fs::path exeFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    std::vector<std::string> folders;
+    for (const char* candidate : {TOBALO_INSTALLED_RESOURCES, "shipped-course/resources"})
+        folders.push_back((exeFolder / candidate).lexically_normal().string());
+    return folders;
 }
 
 std::string Files::ResourcesFolder() {

@@ -18,8 +18,11 @@ public:
     static std::string DataFolder();
     static void SetDataFolder(std::string folder);
     // Built-in resources (records under data/, packages under android/): --resources, else the
-    // first existing of "resources" and "course/resources" beside the executable.
+    // first of DefaultResourcesFolders() that holds data/, else the first of them.
     static std::string ResourcesFolder();
+    // "../share/tobalo" (the install) and "shipped-course/resources" (a build tree), from the
+    // executable's folder.
+    static std::vector<std::string> DefaultResourcesFolders();
     static void SetResourcesFolder(std::string folder);
 
     static bool Exists(const std::string& path);
