@@ -1,6 +1,7 @@
 // tobalo: parses the command line, opens the platform and runs the app's scene (or a script
 // against it). A hidden --demo runs the engine's demo scene instead of the app.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/platform/options.h"
 #include "engine/storage/files.h"
 #include "games/word_game_table.h"
+#include "tools/crossword_tool_main_layout.h"
 
 namespace {
 
@@ -63,19 +65,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
     }
-    // The crossword tool is not built yet: say so rather than ignore the flag.
-    if (!options.tool.empty())
-        std::fprintf(stderr, "tobalo: --tool has no screen yet; the app starts as usual\n");
     engine::Application app(options);
     if (!demo) WarnWithoutCourse(options);
-    const engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    std::function<void()> warmUp = demo ? nullptr : WarmUpTobaloScene;
+    if (options.tool == "crossword") {
+        scene = BuildCrosswordToolScene;
+        warmUp = nullptr;
+    }
     if (options.script.empty()) {
-        if (!app.Start(scene)) return 1;
+        if (!app.Start(scene, warmUp)) return 1;
         return app.QuitRequested() ? app.ExitCode() : app.Run();
     }
     // Made before the scene so that expect-log hears the start-up traces too.
     engine::ScriptRunner runner(app);
-    if (!app.Start(scene)) return 1;
+    if (!app.Start(scene, warmUp)) return 1;
     // A scene that refused to start (a developer screen without its game) says why and ends.
     if (app.QuitRequested()) return app.ExitCode();
     return runner.RunFile(options.script);

@@ -1,10 +1,11 @@
 // Plays a word game from outside, as a program driving a child's fingers would: it starts tobalo
 // on a developer screen with `--script -`, reads each dump, finds the answer in the game's own
 // record and taps (GAME03), walks the character under the letter (GAME01), jumps the car into
-// the word (GAME02), turns each word's card and its picture's (GAME06) or traces each sentence
-// across the leaves (GAME07) until the end panel.
+// the word (GAME02), drags across the word's letter cells (GAME04, GAME05), turns each word's
+// card and its picture's (GAME06) or traces each sentence across the leaves (GAME07) until the
+// end panel.
 //
-//   play_from_outside TOBALO RESOURCES WORK GAME01|GAME02|GAME03|GAME06|GAME07 BOOK UNIT  to mission clear
+//   play_from_outside TOBALO RESOURCES WORK GAME01..GAME07 BOOK UNIT          plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
 //   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
@@ -179,6 +180,89 @@ std::string WordOfQuestion(const Scene& scene, const json& record) {
         if (step["image"] == picture) return step["word"];
     }
     Fail("no word of the record has the picture " + picture);
+}
+
+// GAME04 and GAME05: the record's answer of the sentence shown (the word under the cover).
+std::string AnswerOfSentence(const std::string& sentence, const json& record) {
+    for (const json& step : record["data"]) {
+        std::string shown = step["sentence"];
+        std::replace(shown.begin(), shown.end(), ',', ' ');
+        const std::string keyword = step.value("keyword", "");
+        if (shown == sentence) return keyword.empty() ? step["word"].get<std::string>() : keyword;
+    }
+    Fail("no step of the record has the sentence " + sentence);
+}
+
+struct GridCell {
+    float x, y;
+    std::string letter;
+};
+
+// The cells of the board in index order (row by row), each with its centre and its letter.
+std::vector<GridCell> BoardCells(const Scene& scene, const std::string& boxClass) {
+    std::vector<GridCell> cells;
+    for (int i = 0;; ++i) {
+        const json* box = scene.Get(boxClass + std::to_string(i));
+        if (!box || !(*box)["visible"].get<bool>()) return cells;
+        std::string letter;
+        for (const json& child : Children(*box)) {
+            if (child["name"] == "wordText") letter = child.value("text", "");
+        }
+        cells.push_back({(*box)["pos"][0].get<float>(), (*box)["pos"][1].get<float>(), letter});
+    }
+}
+
+// The cells that spell `word` along edge neighbours, each once, first letter first.
+std::vector<int> PathOf(const std::vector<GridCell>& cells, const std::string& word) {
+    const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(cells.size()))));
+    std::vector<int> path;
+    std::function<bool(int, size_t)> walk = [&](int at, size_t pos) {
+        const std::string& letter = cells[static_cast<size_t>(at)].letter;
+        if (letter.empty() || word.compare(pos, letter.size(), letter) != 0) return false;
+        if (std::find(path.begin(), path.end(), at) != path.end()) return false;
+        path.push_back(at);
+        if (pos + letter.size() == word.size()) return true;
+        const int row = at / n, column = at % n;
+        for (int next : {column > 0 ? at - 1 : -1, column + 1 < n ? at + 1 : -1, row > 0 ? at - n : -1,
+                         row + 1 < n ? at + n : -1}) {
+            if (next >= 0 && walk(next, pos + letter.size())) return true;
+        }
+        path.pop_back();
+        return false;
+    };
+    for (int at = 0; at < n * n; ++at) {
+        if (walk(at, 0)) return path;
+    }
+    Fail("no path on the board spells " + word);
+}
+
+// GAME04 and GAME05: a press on the word's first cell, a move a frame over each of the others,
+// the release on the last; every word must be judged correct at once.
+bool PlayGrid(Tobalo& tobalo, const json& record, const std::string& screen, const std::string& boxClass) {
+    tobalo.Send("tap " + screen + "/startButton");
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.5) {
+        const json dump = tobalo.Dump();  // the scene points into it
+        const Scene scene = ScreenOf(dump, screen);
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        if (!scene.Visible("crossWords") || scene.Visible("displayCorrect")) {
+            tobalo.Send("wait 0.5");  // the mark stands, the word is spoken, the board turns over
+            continue;
+        }
+        const std::vector<GridCell> cells = BoardCells(scene, boxClass);
+        const std::vector<int> path = PathOf(cells, AnswerOfSentence(scene.Text("sentenceText"), record));
+        for (size_t i = 0; i < path.size(); ++i) {
+            const GridCell& cell = cells[static_cast<size_t>(path[i])];
+            tobalo.Send(fmt::format("{} {} {}", i == 0 ? "press" : "move", cell.x, cell.y));
+            tobalo.Send("frames 1");
+        }
+        const GridCell& last = cells[static_cast<size_t>(path.back())];
+        tobalo.Send(fmt::format("release {} {}", last.x, last.y));
+        tobalo.Send("frames 2");
+        const json judged = tobalo.Dump();
+        if (ScreenOf(judged, screen).Need("displayImage").value("sprite", "") != "game_correct")
+            Fail("a traced word was judged wrong");
+    }
+    Fail(screen + " did not end");
 }
 
 // GAME03: the sign whose word is the word of the picture (or sentence) in the question.
@@ -459,7 +543,10 @@ int main(int argc, char** argv) {
         return tobalo.Finish();
     }
     const json record = Record(a[1], book, unit);
-    const bool clear = game == "GAME03"   ? PlayGame03(tobalo, record)
+    const bool grid = game == "GAME04" || game == "GAME05";
+    const std::string screen = "Game" + game.substr(4) + "Main";
+    const bool clear = grid ? PlayGrid(tobalo, record, screen, "Game" + game.substr(4) + "WordBox")
+                       : game == "GAME03" ? PlayGame03(tobalo, record)
                        : game == "GAME02" ? PlayGame02(tobalo, record)
                        : game == "GAME06" ? PlayGame06(tobalo, record)
                        : game == "GAME07" ? PlayGame07(tobalo, record)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/model/crossword_preset.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 
@@ -222,12 +223,7 @@ size_t CrosswordGrid::ShownCount() const {
 }
 
 std::vector<int> CrosswordGrid::Neighbours(int index, int count) const {
-    std::vector<int> neighbours;
-    if (index % row != 0) neighbours.push_back(index - 1);
-    if ((index + 1) % row != 0 && index + 1 < count) neighbours.push_back(index + 1);
-    if (index - row >= 0) neighbours.push_back(index - row);
-    if (index + row < count) neighbours.push_back(index + row);
-    return neighbours;
+    return CrosswordPreset::Neighbours(index, row, count);
 }
 
 // One entry per character; a multi-byte UTF-8 character stays whole.

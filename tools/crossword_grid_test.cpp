@@ -161,6 +161,20 @@ TEST_F(CrosswordGridTest, FillRefillsOnceEveryAllowedLetterIsUsed) {
     EXPECT_EQ(all.size(), 25u);
 }
 
+TEST_F(CrosswordGridTest, FillWithEveryLetterLockedChangesNothing) {
+    ASSERT_TRUE(Make(grid, 6));
+    for (size_t i = 0; i < 26; ++i) {
+        grid.SetWord(i, std::string(1, static_cast<char>('a' + i)));
+        grid.Lock(i);
+    }
+    errors.clear();
+    grid.FillCorssword();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(grid.IsFill());
+    for (size_t i = 26; i < 36; ++i) EXPECT_EQ(grid.GetWord(i), "") << i;
+    EXPECT_TRUE(grid.RandomCorssword("ab"));  // not filled: placement still works
+}
+
 TEST_F(CrosswordGridTest, FilledGridRefusesLockAllAndPlacementUntilReset) {
     ASSERT_TRUE(Make(grid, 2));
     grid.FillCorssword();

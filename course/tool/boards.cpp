@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/model/crossword_preset.h"
 #include "engine/core/random.h"
 #include "tools/crossword_grid.h"
 
@@ -12,15 +13,6 @@ namespace course {
 namespace {
 
 constexpr int kPlacementTries = 40;
-
-std::vector<std::string> SplitCells(const std::string& row) {
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (size_t comma; (comma = row.find(',', start)) != std::string::npos; start = comma + 1)
-        cells.push_back(row.substr(start, comma - start));
-    cells.push_back(row.substr(start));
-    return cells;
-}
 
 }  // namespace
 
@@ -47,14 +39,10 @@ std::optional<std::vector<std::vector<std::string>>> MakeBoards(const std::strin
 
 bool BoardHidesWord(const std::vector<std::string>& rows, const std::string& keyword, std::string* why) {
     const int n = static_cast<int>(rows.size());
-    std::vector<std::string> cells;
-    for (const auto& row : rows) {
-        auto rowCells = SplitCells(row);
-        if (static_cast<int>(rowCells.size()) < n) {
-            *why = fmt::format("row \"{}\" has fewer than {} cells", row, n);
-            return false;
-        }
-        cells.insert(cells.end(), rowCells.begin(), rowCells.begin() + n);
+    const std::vector<std::string> cells = CrosswordPreset::BoardCells(rows);
+    if (cells.empty() && n > 0) {
+        *why = fmt::format("a row has fewer than {} cells", n);
+        return false;
     }
     std::vector<bool> used(cells.size(), false);
     // Depth-first search over edge neighbours, consuming the keyword cell text by cell text.
@@ -64,11 +52,7 @@ bool BoardHidesWord(const std::vector<std::string>& rows, const std::string& key
         pos += cell.size();
         if (pos == keyword.size()) return true;
         used[static_cast<size_t>(at)] = true;
-        const int r = at / n, c = at % n;
-        const int next[4][2] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
-        for (const auto& rc : next) {
-            if (rc[0] < 0 || rc[0] >= n || rc[1] < 0 || rc[1] >= n) continue;
-            const int to = rc[0] * n + rc[1];
+        for (int to : CrosswordPreset::Neighbours(at, n, n * n)) {
             if (!used[static_cast<size_t>(to)] && walk(to, pos)) return true;
         }
         used[static_cast<size_t>(at)] = false;

@@ -13,8 +13,10 @@
 #include "course/tool/hints.h"
 #include "course/tool/jobs.h"
 #include "course/tool/records.h"
+#include "engine/core/random.h"
 #include "engine/storage/zip_reader.h"
 #include "engine/storage/zip_writer.h"
+#include "tools/crossword_grid.h"
 
 namespace course {
 namespace fs = std::filesystem;
@@ -250,6 +252,35 @@ TEST(CourseCheck, BrokenRecordsAndLimitsAreNamed) {
     EXPECT_TRUE(Mentions(problems, "l1_u1_wordgame", "pair 40"));
     EXPECT_TRUE(Mentions(problems, "l4_u1_wordgame", "1 steps, the game needs 5"));
     EXPECT_TRUE(Mentions(problems, "l4_u1_wordgame: step 0", "2-row board"));
+    fs::remove_all(dir);
+}
+
+// An author's board: the word typed along a snaking path, locked, the rest filled, copied, and
+// the copied lines pasted as the `preset` of a step.
+TEST(CourseCheck, ABoardCopiedFromTheLayoutToolIsAccepted) {
+    fs::path dir = CopyFixture("pasted");
+    const std::string record = (dir / "resources/data/l4_u1_wordgame.json").string();
+    auto json = nlohmann::ordered_json::parse(*ReadText(record));
+    auto& step = json["data"][0];
+    const std::string keyword =
+        step.contains("keyword") ? step["keyword"].get<std::string>() : step["word"].get<std::string>();
+    const size_t size = step["crossword"][0]["preset"].size();
+    ASSERT_LE(keyword.size(), size * size);
+    engine::Random random(3);
+    CrosswordGrid grid(random);
+    std::string rowText = std::to_string(size), colText = rowText;
+    ASSERT_TRUE(grid.MakeCorssword(rowText, colText));
+    for (size_t i = 0; i < keyword.size(); ++i) {
+        const size_t row = i / size, along = i % size;
+        const size_t cell = row * size + (row % 2 == 0 ? along : size - 1 - along);
+        grid.SetWord(cell, keyword.substr(i, 1));
+    }
+    grid.LockCrossword();
+    grid.FillCorssword();
+    auto pasted = nlohmann::ordered_json::parse("[" + grid.CopyCrossword() + "]");
+    step["crossword"] = nlohmann::ordered_json::array({{{"preset", pasted}}});
+    ASSERT_TRUE(WriteFileAtomic(record, json.dump(), nullptr));
+    EXPECT_EQ(CheckCourse(dir.string()), std::vector<std::string>{});
     fs::remove_all(dir);
 }
 

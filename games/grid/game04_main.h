@@ -1,22 +1,32 @@
-// The letter grid game (GAME04), still to come: it is opened with the unit's record, the book's
-// pictures and the main canvas.
+// The letter grid game GAME04 and its pieces: the shared letter grid game under GAME04's names.
 #pragma once
 
-#include "app/model/word_game_data.h"
-#include "games/frame/word_game_screen.h"
+#include "app/model/ebook_constants.h"
+#include "games/grid/letter_grid_main.h"
 
-namespace engine {
-class Canvas;
-}
+class Game04WordBox : public LetterGridWordBox {
+public:
+    using LetterGridWordBox::LetterGridWordBox;
+    const char* ClassName() const override { return "Game04WordBox"; }
+};
 
-class Game04Main : public WordGameScreenOf<WordGameData::WordGame04Data> {
+class Game04CrossWords : public LetterGridCrossWords {
+public:
+    using LetterGridCrossWords::LetterGridCrossWords;
+    const char* ClassName() const override { return "Game04CrossWords"; }
+};
+
+class Game04Hint : public LetterGridHint {
+public:
+    using LetterGridHint::LetterGridHint;
+    const char* ClassName() const override { return "Game04Hint"; }
+};
+
+class Game04Main : public LetterGridMain {
 public:
     const char* ClassName() const override { return "Game04Main"; }
 
-    void Open(const WordGameOpening& opening) override {
-        WordGameScreenOf::Open(opening);
-        mainCanvas = opening.mainCanvas;
-    }
-
-    engine::Canvas* mainCanvas = nullptr;
+protected:
+    GameType GetGameType() const override { return GameType::GAME04; }
+    float CheckDistance() const override { return EbookConstants::GAME04_CHECK_DISTANCE; }
 };

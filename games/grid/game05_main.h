@@ -1,22 +1,33 @@
-// The second letter grid game (GAME05), still to come: it is opened with the unit's record, the
-// book's pictures and the main canvas.
+// The second letter grid game GAME05 and its pieces: the shared letter grid game under GAME05's
+// names (its look is its own).
 #pragma once
 
-#include "app/model/word_game_data.h"
-#include "games/frame/word_game_screen.h"
+#include "app/model/ebook_constants.h"
+#include "games/grid/letter_grid_main.h"
 
-namespace engine {
-class Canvas;
-}
+class Game05WordBox : public LetterGridWordBox {
+public:
+    using LetterGridWordBox::LetterGridWordBox;
+    const char* ClassName() const override { return "Game05WordBox"; }
+};
 
-class Game05Main : public WordGameScreenOf<WordGameData::WordGame05Data> {
+class Game05CrossWords : public LetterGridCrossWords {
+public:
+    using LetterGridCrossWords::LetterGridCrossWords;
+    const char* ClassName() const override { return "Game05CrossWords"; }
+};
+
+class Game05Hint : public LetterGridHint {
+public:
+    using LetterGridHint::LetterGridHint;
+    const char* ClassName() const override { return "Game05Hint"; }
+};
+
+class Game05Main : public LetterGridMain {
 public:
     const char* ClassName() const override { return "Game05Main"; }
 
-    void Open(const WordGameOpening& opening) override {
-        WordGameScreenOf::Open(opening);
-        mainCanvas = opening.mainCanvas;
-    }
-
-    engine::Canvas* mainCanvas = nullptr;
+protected:
+    GameType GetGameType() const override { return GameType::GAME05; }
+    float CheckDistance() const override { return EbookConstants::GAME05_CHECK_DISTANCE; }
 };
