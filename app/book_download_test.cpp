@@ -320,6 +320,33 @@ TEST_F(DownloadTest, AConnectionCutInTheBodyFailsItsStepAndWritesNothing) {
     EXPECT_FALSE(downloadManager.IsDownloading());
 }
 
+// The data folder full while a book's archive unpacks: the alert, no key for what did not unpack
+// whole, nothing at a member's name but whole members, and the next try, with room, completes.
+TEST_F(DownloadTest, AFullDataFolderDuringUnpackingFailsTheStepAndALaterTryCompletes) {
+    SetContentsDataKey();
+    ServeBook(BookType::L1);
+    {
+        FullFolder full(SaveDirectory(), 128 * 1024);
+        Download(BookType::L1);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].alert, "Accured error when downloading asset data.");
+        EXPECT_NE(assetManager.error, "");
+        EXPECT_TRUE(Logged(errors, assetManager.error));
+        EXPECT_FALSE(HasKey(BookType::L1, AssetZipType::ASSETBUNDLE));
+        EXPECT_FALSE(fs::exists(SaveDirectory() / "level1_u1_sprite")) << "a part of a member is left";
+        if (full.Mounted()) {
+            for (const std::string& file : FilesBelow(SaveDirectory()))
+                EXPECT_EQ(file.find(".tmp"), std::string::npos) << file;
+        }
+        EXPECT_FALSE(downloadManager.IsDownloading());
+    }
+    alerts.clear();
+    Download(BookType::L1);
+    EXPECT_THAT(alerts, IsEmpty());
+    for (AssetZipType kind : kArchiveKinds) EXPECT_TRUE(HasKey(BookType::L1, kind));
+    EXPECT_EQ(fs::file_size(SaveDirectory() / "level1_u1_sprite"), 400000u);
+}
+
 TEST_F(DownloadTest, TheStoryFailureAlsoTracesItsErrorText) {
     SetContentsDataKey();
     ServeBook(BookType::L1);

@@ -13,6 +13,8 @@
 #include "engine/core/logger.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "media/flash_card_popup.h"
@@ -82,7 +84,9 @@ void TobaloManager::Initialize() {
         CheckContentsListMenu(entry);
     };
     contentsSelectPopup->Initialize();
-    // Asset manager.
+    // Asset manager. A write killed half-way (the app stopped mid-download) left its temp file.
+    if (const int removed = engine::AtomicFile::RemoveLeftovers(engine::Files::DataFolder()))
+        Logger::Log(fmt::format("Removed {} unfinished file(s) of an earlier run", removed));
     assetManager->error.clear();
     assetManager->ON_DOWNLOADING = [this](float progress) { OnDownloadingAssetBundle(progress); };
     // Course records.

@@ -37,6 +37,9 @@ std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, 
     }
     currentUnitIndex = static_cast<int>(index);
     SetCurrentBookWordAudioClips();
+    // Nothing to tap under the game while its packages load: a book opened meanwhile would stay
+    // shown, and on the navigator's stack, under the game.
+    bookListPopup->Hide();
     StartRoutine(CoOpenDevGame(screen, *wanted, setting.game));
     return {};
 }

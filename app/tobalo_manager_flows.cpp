@@ -188,6 +188,8 @@ bool TobaloManager::ShowTobaloPlayer(ContentsListMenuType type) {
 
 void TobaloManager::HideTobaloPlayer() {
     TobaloNavigator::ShowPopup(contentsSelectPopup, tobaloPlayer, MotionType::RL);
+    // The player drops a video it could not play: its entry shows it missing again.
+    contentsSelectPopup->SetContentsListBookType(currentBookType, currentUnitIndex);
     ShowMovingBackground();
 }
 
@@ -221,14 +223,19 @@ engine::Routine TobaloManager::CoCheckAssetBundle() {
     EbookSprites* sprites = OfBook(bookSprites, book);
     EbookAudioClips* clips = OfBook(bookAudioClips, book);
     if (!sprites || !clips) co_return;
+    // Left while a package loads, the unit must not go on loading into the next one's libraries.
+    const uint32_t spriteClears = sprites->clearCount, clipClears = clips->clearCount;
+    const auto left = [&] { return sprites->clearCount != spriteClears || clips->clearCount != clipClears; };
     if (!sprites->assetBundle) {
         co_await assetManager->CoLoadSpriteAssetBundleFromFileAsync(
             sprites, EbookUtils::GetAssetBundleName(book, AssetBundleType::SPRITE, unit));
+        if (left()) co_return;
         sprites->MakeSpriteDictionary();
     }
     if (!clips->assetBundle) {
         co_await assetManager->CoLoadAudioAssetBundleFromFileAsync(
             clips, EbookUtils::GetAssetBundleName(book, AssetBundleType::AUDIO, unit));
+        if (left()) co_return;
         clips->MakeAudioClipDictionary();
     }
 }
@@ -237,8 +244,10 @@ engine::Routine TobaloManager::CoCheckAudioTrackAssetBundle() {
     EbookTrackAudioClips* tracks = GetCurrentBookAudioTracks();
     if (!tracks) co_return;
     if (!tracks->assetBundle) {
+        const uint32_t clears = tracks->clearCount;
         co_await assetManager->CoLoadAudioTrackAssetBundleFromFileAsync(
             tracks, EbookUtils::GetAudioTrackAssetBundleName(currentBookType, AssetBundleType::AUDIO_TRACK));
+        if (tracks->clearCount != clears) co_return;  // the player was left meanwhile
     }
     audioPlayerPopup->SetData(tracks);
 }

@@ -132,7 +132,43 @@ INSTANTIATE_TEST_SUITE_P(
                                        return std::shared_ptr<void>();
                                    }},
                       MovieFailure{"ConnectionCutInTheBody", LyingAnswer(LyingServer::CutBody())},
-                      MovieFailure{"RedirectedElsewhere", LyingAnswer(LyingServer::Redirect())}),
+                      MovieFailure{"RedirectedElsewhere", LyingAnswer(LyingServer::Redirect())},
+                      MovieFailure{
+                          "RedirectedToPlainHttp",
+                          LyingAnswer("HTTP/1.1 301 Moved Permanently\r\nLocation: "
+                                      "http://127.0.0.1:1/00_eltapp/Quillory/sound/sound_l1_u3.mp4\r\n"
+                                      "Content-Length: 0\r\n\r\n")}),
     [](const ::testing::TestParamInfo<MovieFailure>& info) { return info.param.name; });
+
+// The data folder full while the video is written: the alert, the entry tappable again, and
+// nothing left below the folder, not even a part of the file.
+TEST_F(MovieDownloadTest, AFullDataFolderShowsTheAlertAndLeavesNoPartOfTheVideo) {
+    server->Serve("sound/" + std::string(kFileName) + ".mp4", Noise(600000, 5));
+    FullFolder full(SaveDirectory() / "sound", 64 * 1024);
+    Download();
+
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].first, "An error occurred while downloading.");
+    EXPECT_TRUE(Logged(errors, alerts[0].second));
+    EXPECT_FALSE(fs::exists(Stored()));
+    if (full.Mounted()) {
+        EXPECT_THAT(FilesBelow(SaveDirectory() / "sound"), IsEmpty());
+    }
+    EXPECT_TRUE(entry->GetIsOnCover());
+    EXPECT_FALSE(entry->IsDownloading()) << "a second tap may try again";
+}
+
+// A body far longer than its announced length: only the announced bytes are taken, never the
+// flood behind them (what they are is the player's to find out: it drops a video it cannot play).
+TEST_F(MovieDownloadTest, ABodyFarLongerThanAnnouncedKeepsOnlyTheAnnouncedBytes) {
+    const Bytes flood = Noise(4 * 1024 * 1024, 6);
+    LyingServer liar(
+        *server, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + std::string(flood.begin(), flood.end()));
+    assetManager.serverUrl = liar.Url();
+    Download();
+    EXPECT_FALSE(entry->IsDownloading());
+    ASSERT_TRUE(fs::exists(Stored()));
+    EXPECT_EQ(fs::file_size(Stored()), 1000u);
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -96,6 +97,34 @@ engine::Routine Keeping(engine::RoutineOf<T> awaited, T& out) {
 }
 
 // A fresh data folder (and key-value store) per test, removed afterwards; log lines recorded.
+// A folder that runs out of space: a small tmpfs mounted over it where the machine allows mounting
+// (root in a container that permits it), else a plain file in its place, so that any write below
+// it fails all the same. Unmounted (or removed) when it goes.
+class FullFolder {
+public:
+    FullFolder(const fs::path& folder, size_t bytes) : folder_(folder) {
+        fs::create_directories(folder_);
+        const std::string command = "mount -t tmpfs -o size=" + std::to_string(bytes) + " tmpfs '" +
+                                    folder_.string() + "' 2>/dev/null";
+        mounted_ = std::system(command.c_str()) == 0;
+        if (mounted_) return;
+        fs::remove_all(folder_);
+        std::ofstream(folder_) << "not a folder";
+    }
+    ~FullFolder() {
+        if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
+        fs::remove_all(folder_);
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    // True when the folder really fills up; false when writes below it fail for want of it.
+    bool Mounted() const { return mounted_; }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {

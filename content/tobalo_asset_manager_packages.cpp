@@ -1,4 +1,5 @@
 // The asset manager's package loads into the book libraries.
+#include <cstdint>
 #include <string>
 
 #include "app/shell/ebook_audio_clips.h"
@@ -10,11 +11,18 @@
 
 namespace {
 
-// Every library kind keeps its package in `assetBundle`; a failed load leaves none there.
+// Every library kind keeps its package in `assetBundle`; a failed load leaves none there, and a
+// load that lands after the library was cleared (its unit left) is unloaded, not kept.
 template <class Library>
 engine::Routine CoLoadPackageInto(Library* library, std::string path) {
+    const uint32_t clearsAtStart = library->clearCount;
     auto load = engine::AssetPackage::LoadFromFileAsync(path);
     co_await engine::Until([&load] { return load->IsDone(); });
+    if (library->clearCount != clearsAtStart) {
+        if (load->Package()) load->Package()->Unload();
+        engine::Logger::Log("Asset package " + path + " landed after its unit was left: unloaded");
+        co_return;
+    }
     if (!load->Package()) engine::Logger::Error("Cannot load asset package " + path + ": " + load->Error());
     library->assetBundle = load->Package();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
+#include "engine/storage/files.h"
 #include "engine/ui/event_system.h"
 
 using engine::Logger;
@@ -116,6 +117,10 @@ void TobaloPlayer::OnPrepareCompleted(engine::VideoPlayer*) {
 
 void TobaloPlayer::OnVideoError(engine::VideoPlayer* source) {
     Logger::Error(fmt::format("TobaloPlayer cannot play {}: {}", videoPath, source->LastError()));
+    // A stored video that cannot play is broken (cut, overwritten): dropped, its entry is covered
+    // again and a tap fetches it anew instead of failing the same way for ever.
+    std::string deleteError;
+    if (!engine::Files::Delete(videoPath, &deleteError)) Logger::Error(deleteError);
     videoPlayer->onPrepared.Reset();
     videoPlayer->onSeekCompleted.Reset();
     StopProgress();

@@ -25,10 +25,12 @@
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_download_manager.h"
+#include "engine/automation/node_facts.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
+#include "engine/input/input.h"
 #include "engine/net/local_content_server.h"
 #include "engine/platform/application.h"
 #include "engine/storage/key_value_store.h"
@@ -241,6 +243,28 @@ TEST_F(AppScenarioTest, LeavingAUnitUnloadsItsPackagesAndTheNextUnitsPicturesLoa
     EXPECT_TRUE(pictures->GetSprite("apple"));
     EXPECT_TRUE(words->GetAudioClip("banana"));
     EXPECT_FALSE(pictures->GetSprite("cat")) << "only the second unit's pictures";
+}
+
+// A package load belongs to its unit: leaving unit 1 before its packages land and opening unit 2
+// shows unit 2's pictures and words only, whenever the child leaves.
+TEST_F(AppScenarioTest, PackagesThatLandAfterTheirUnitWasLeftAreNotKept) {
+    Start();
+    auto* pictures = Find<EbookSprites>("L1Sprites");
+    auto* words = Find<EbookAudioClips>("L1AudioClips");
+    ASSERT_TRUE(pictures && words);
+    ASSERT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton"), 0);
+    for (const char* between : {"", "frames 1\n"}) {
+        SCOPED_TRACE(std::string("leaving after: ") + (*between ? between : "no frame"));
+        ASSERT_EQ(Run(std::string("tap UnitListMenu0\n") + between + "key back\nframes 3"), 0);
+        EXPECT_FALSE(pictures->assetBundle) << "nothing of unit 1 is kept after it was left";
+        EXPECT_FALSE(words->assetBundle);
+        ASSERT_EQ(Run("tap UnitListMenu1\nframes 3\nexpect unitText text \"Unit 2\""), 0);
+        EXPECT_TRUE(pictures->GetSprite("apple"));
+        EXPECT_TRUE(words->GetAudioClip("banana"));
+        EXPECT_FALSE(pictures->GetSprite("cat")) << "unit 1's pictures in unit 2";
+        EXPECT_FALSE(words->GetAudioClip("dog")) << "unit 1's words in unit 2";
+        ASSERT_EQ(Run("key back\nframes 2"), 0);
+    }
 }
 
 // The real content server (nginx on loopback) serves the fixture course's videos; the app
@@ -500,6 +524,26 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     auto* player = Find<TobaloPlayer>("TobaloPlayer");
     ASSERT_TRUE(player);
     EXPECT_EQ(fs::path(player->VideoPath()).filename(), "sound_l1_u1.mp4");
+}
+
+// A developer screen's game opens once its unit's packages load; a tap on a book meanwhile must
+// not leave that book's screen shown, and stacked, under the game.
+TEST_F(AppScenarioTest, ATapWhileADeveloperScreenLoadsOpensNothingUnderTheGame) {
+    options.devGame = "GAME01";
+    options.devBook = "L1";
+    options.devUnit = 2;
+    Start();
+    auto* book = Find<BookListMenu>("BookListMenu0");
+    ASSERT_TRUE(book);
+    const engine::Vec2 at = engine::ScreenRect(*book).Center();
+    engine::Input::InjectPress(at);
+    app->RunFrame();
+    engine::Input::InjectRelease(at);
+    app->RunFrame();
+    EXPECT_EQ(Run("frames 5\nexpect Game01Main visible\nexpect AudioSelectPopup hidden\n"
+                  "key back\nexpect BookListPopup visible\nexpect Game01Main hidden\n"
+                  "expect AudioSelectPopup hidden"),
+              0);
 }
 
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {

@@ -216,6 +216,23 @@ TEST_F(MediaScenarioTest, SeeksBackwardsThroughAFreshPrepareForwardsByFrameAndTh
     EXPECT_LT(video->ShownFrame(), 10);
 }
 
+// A stored video overwritten with garbage: the player says it cannot play, and the broken file goes,
+// so that back in the unit its entry is covered again and a tap fetches it anew.
+TEST_F(MediaScenarioTest, AStoredVideoThatIsGarbageIsDroppedAndItsEntryCoveredAgain) {
+    const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
+    fs::create_directories(stored.parent_path());
+    std::ofstream(stored, std::ios::binary) << std::string(50000, '\x5a');
+    Start();
+    EXPECT_EQ(
+        Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
+            "expect ContentsListMenu1/coverImage hidden\ntap ContentsListMenu1\nwait 0.5\n"
+            "expect TobaloPlayer visible\nexpect TobaloPlayer/errorGroup visible\n"
+            "expect-log \"TobaloPlayer cannot play\"\n"
+            "key back\nexpect ContentsSelectPopup visible\nexpect ContentsListMenu1/coverImage visible"),
+        0);
+    EXPECT_FALSE(fs::exists(stored));
+}
+
 TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAndResumes) {
     StoreVideo(ThousandFrameVideo());
     Start();

@@ -26,6 +26,7 @@ std::shared_ptr<engine::SoundClip> EbookAudioClips::GetAudioClip(std::string_vie
 void EbookAudioClips::Clear() {
     if (assetBundle) assetBundle->Unload();
     assetBundle.reset();
+    ++clearCount;
     audioClipDict.clear();
     isMakeDictionary = false;
 }

@@ -1,6 +1,7 @@
 // A book's word sounds, filled from the current unit's sound package and found by name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     // Authored: the names the index must hold to count as complete (empty: the package's own).
     std::vector<std::string> audioClips;
     std::shared_ptr<engine::AssetPackage> assetBundle;
+    // Counts the Clear calls: a load begun before the last one belongs to a unit already left.
+    uint32_t clearCount = 0;
 
     size_t IndexedCount() const { return audioClipDict.size(); }
 

@@ -25,6 +25,7 @@ std::shared_ptr<engine::Texture> EbookSprites::GetSprite(std::string_view name) 
 void EbookSprites::Clear() {
     if (assetBundle) assetBundle->Unload();
     assetBundle.reset();
+    ++clearCount;
     spriteDict.clear();
     isMakeDictionary = false;
 }

@@ -1,6 +1,7 @@
 // A book's pictures, filled from the current unit's picture package and found by name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     std::vector<std::string> sprites;
     std::string version = "000";
     std::shared_ptr<engine::AssetPackage> assetBundle;
+    // Counts the Clear calls: a load begun before the last one belongs to a unit already left.
+    uint32_t clearCount = 0;
 
     size_t IndexedCount() const { return spriteDict.size(); }
 

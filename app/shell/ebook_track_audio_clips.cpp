@@ -7,4 +7,5 @@ std::shared_ptr<engine::SoundClip> EbookTrackAudioClips::GetAudioClip(std::strin
 void EbookTrackAudioClips::Clear() {
     if (assetBundle) assetBundle->Unload();
     assetBundle.reset();
+    ++clearCount;
 }

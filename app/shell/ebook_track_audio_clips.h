@@ -1,6 +1,7 @@
 // A book's audio tracks: the playlist order and the book's track package.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,4 +24,6 @@ public:
     // Authored: the track names in playlist order.
     std::vector<std::string> audioClips;
     std::shared_ptr<engine::AssetPackage> assetBundle;
+    // Counts the Clear calls: a load begun before the last one belongs to a unit already left.
+    uint32_t clearCount = 0;
 };

@@ -1,10 +1,12 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -30,7 +32,32 @@ void SyncFolderOf(const std::string& path) {
     close(fd);
 }
 
+// The process id in a temp file's name (".tmpPID-N"), or 0 when it is not one.
+pid_t WriterOf(const std::string& name) {
+    unsigned long pid = 0, counter = 0;
+    int used = 0;
+    if (std::sscanf(name.c_str(), ".tmp%lu-%lu%n", &pid, &counter, &used) != 2) return 0;
+    return static_cast<size_t>(used) == name.size() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool IsRunning(pid_t pid) {
+    return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveLeftovers(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const pid_t writer = WriterOf(it->path().filename().string());
+        if (writer <= 0 || IsRunning(writer) || !it->is_regular_file(ec)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)), tempPath_(TempPathFor(path_)) {
     fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -24,6 +24,10 @@ public:
     // the file appear whole, but a power loss may lose it (fine for data fetched again anyway).
     bool Commit(bool durable = true);
 
+    // Removes, below `folder`, the temp files of writes whose process is gone (killed half-way):
+    // they are never used, only take space. Returns how many went.
+    static int RemoveLeftovers(const std::string& folder);
+
 private:
     void Fail(const char* what);
     void Discard();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/text_resources.h"
 
@@ -53,6 +57,30 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
     }
     EXPECT_EQ(Files::ReadText(Path("a.mp4")), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"a.mp4"});
+}
+
+// A process killed while writing leaves its temp file; the next start removes it, and only it.
+TEST_F(FilesTest, LeftoversOfAKilledWriterGoAndEverythingElseStays) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);  // a writer that is surely gone
+    const std::string gone = ".tmp" + std::to_string(child) + "-0";
+    const std::string alive = ".tmp" + std::to_string(getpid()) + "-7";
+    for (const std::string& name :
+         std::vector<std::string>{"sound/" + gone, "sound/sound_l1_u1.mp4", "sound/" + alive, gone + ".mp4",
+                                  ".tmpnotanumber-1", "level1_u1_sprite"}) {
+        fs::create_directories(fs::path(Path(name)).parent_path());
+        ASSERT_TRUE(Files::WriteAll(Path(name), std::string_view("bytes")));
+    }
+    fs::create_directories(Path(".tmp" + std::to_string(child) + "-3"));  // a folder of that name stays
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(root.string()), 1);
+    EXPECT_FALSE(fs::exists(Path("sound/" + gone)));
+    for (const std::string& name :
+         std::vector<std::string>{"sound/sound_l1_u1.mp4", "sound/" + alive, gone + ".mp4",
+                                  ".tmpnotanumber-1", "level1_u1_sprite"})
+        EXPECT_TRUE(fs::exists(Path(name))) << name;
+    EXPECT_EQ(AtomicFile::RemoveLeftovers((root / "nowhere").string()), 0);
 }
 
 TEST_F(FilesTest, ListMatchesWholeNamesOfFilesDirectlyInTheFolder) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/model/tobalo_data_manager.h"
+#include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/driving/driving_test_scene.h"
@@ -259,6 +260,23 @@ TEST_F(DrivingGameTest, PlayCreatesAndDestroysNoNode) {
     Touch(false);
     scene.Seconds(12);
     EXPECT_EQ(driving_testing::CountNodes(scene.canvas.get()), nodes);
+}
+
+// The car rocks for ever while the game is open; closing the game must end it.
+TEST_F(DrivingGameTest, ClosingTheGameStopsTheCarsRocking) {
+    Open(Record(8));
+    Start();
+    scene.Frames(2);
+    engine::Node* car = FindNamed(game, "characterImageObj");
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(engine::TweenManager::IsTweening(car));
+    game->SetActive(false);
+    scene.Frames(2);
+    EXPECT_FALSE(engine::TweenManager::IsTweening(car));
+    game->SetActive(true);
+    game->Initialize();
+    scene.Frames(2);
+    EXPECT_TRUE(engine::TweenManager::IsTweening(car)) << "it rocks again when the game opens again";
 }
 
 TEST_F(DrivingGameTest, OpensWithTheUnitsRecordAndRefusesABrokenOne) {

@@ -14,6 +14,11 @@ void Game08PlayerController::Awake() {
     initVector = localPosition;
 }
 
+void Game08PlayerController::OnDisable() {
+    rockTween.Kill();
+    PhysicsBody::OnDisable();
+}
+
 void Game08PlayerController::LoadJumpVector() {
     jumpVector = {static_cast<float>(Game08Main::JUMP_VECTOR_X),
                   static_cast<float>(Game08Main::JUMP_VECTOR_Y)};

@@ -28,6 +28,8 @@ public:
 
 protected:
     void Awake() override;
+    // The rocking loops for ever: it ends with the game, not with the app.
+    void OnDisable() override;
 
 private:
     friend struct Game08MainLayout;

@@ -1,0 +1,341 @@
+// The soak: the whole app on the fixture course, headless on the virtual clock, fed random input
+// for a fixed seed (taps on random visible buttons and at random points, drags, swipes, back keys,
+// in bursts and with pauses) while videos download from the real content server. After every event
+// the navigator's stack must match the one screen shown; after every pause no tween may run on a
+// closed screen. A failure names its seed and event; the same seed and event count replay it:
+//
+//   TOBALO_SOAK_SEED=7 TOBALO_SOAK_EVENTS=1234 BUILD/soak_tests --gtest_filter='*App*'
+//
+// TOBALO_SOAK_EVENTS sets the length of every run (bench/soak.sh runs long ones for many seeds).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/shell/tobalo_navigator.h"
+#include "app/shell/ui_popup.h"
+#include "app/tobalo_scene.h"
+#include "engine/automation/node_facts.h"
+#include "engine/core/logger.h"
+#include "engine/core/node.h"
+#include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/net/local_content_server.h"
+#include "engine/platform/application.h"
+#include "engine/ui/pointer_event.h"
+#include "menus/book_list_popup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class F>
+void ForEachNode(engine::Node& node, const F& visit) {
+    visit(node);
+    for (const auto& child : node.Children()) ForEachNode(*child, visit);
+}
+
+// One run of the app under random input; `Fail` texts carry the seed and the event number.
+class Soak {
+public:
+    Soak(engine::Options options, uint64_t seed) : options_(std::move(options)), seed_(seed), random_(seed) {
+        options_.seed = seed;
+    }
+
+    // Runs `events` events; returns the first broken rule, or "" when none broke.
+    std::string Run(uint64_t events) {
+        if (!Start()) return Fail("the app did not start");
+        for (event_ = 0; event_ < events; ++event_) {
+            std::string broken = Step();
+            if (broken.empty()) broken = CheckNavigator();
+            if (broken.empty() && pausedLast_) broken = CheckNoTweenOnClosedScreens();
+            if (!broken.empty()) return Fail(broken);
+            if (app_->QuitRequested()) {
+                ++quits_;
+                if (!Start()) return Fail("the app did not start again after quitting");
+            }
+        }
+        return {};
+    }
+
+    uint64_t quits_ = 0;
+    double longestFrameSeconds = 0;
+    std::string longestFrameAt;
+    std::set<std::string> screensSeen;
+    std::map<std::string, int> verbs;
+
+private:
+    bool Start() {
+        app_.reset();
+        app_ = std::make_unique<engine::Application>(options_);
+        screenOpened_ = false;
+        return app_->Start(BuildTobaloScene);
+    }
+
+    std::string Fail(const std::string& why) const {
+        return "seed " + std::to_string(seed_) + " event " + std::to_string(event_) + " (" + lastVerb_ +
+               " on " + lastTarget_ + "): " + why + "\n  replay: TOBALO_SOAK_SEED=" + std::to_string(seed_) +
+               " TOBALO_SOAK_EVENTS=" + std::to_string(event_ + 1);
+    }
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+
+    // Screen pixels of a random point on the reference canvas.
+    engine::Vec2 RandomPoint() {
+        const float scale = engine::ReferenceScale();
+        return {static_cast<float>(Uniform(0, 1920)) * scale, static_cast<float>(Uniform(0, 1080)) * scale};
+    }
+
+    // Where a child aims: mostly at something that answers a tap.
+    engine::Vec2 Target() {
+        std::vector<engine::Node*> buttons;
+        ForEachNode(app_->Root(), [&buttons](engine::Node& node) {
+            if (!node.ActiveInHierarchy()) return;
+            // Whatever answers the pointer: buttons, list entries, game pieces.
+            if (!dynamic_cast<engine::PointerHandlerBase*>(&node)) return;
+            if (engine::InteractableOf(node).value_or(true)) buttons.push_back(&node);
+        });
+        if (buttons.empty() || Chance(25)) {
+            lastTarget_ = "a random point";
+            return RandomPoint();
+        }
+        engine::Node* button = buttons[static_cast<size_t>(Uniform(0, static_cast<int>(buttons.size()) - 1))];
+        lastTarget_ = button->name;
+        return engine::ScreenRect(*button).Center();
+    }
+
+    // Wall time is a figure, not a rule: headless frames also wait for the background work.
+    void Frames(int count) {
+        for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
+            const auto started = std::chrono::steady_clock::now();
+            app_->RunFrame();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (seconds <= longestFrameSeconds) continue;
+            longestFrameSeconds = seconds;
+            const std::string shown = TobaloNavigator::popupList.empty()
+                                          ? std::string("BookListPopup")
+                                          : TobaloNavigator::popupList.back()->name;
+            longestFrameAt = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ +
+                             ", " + shown + " shown)";
+        }
+    }
+
+    std::string Step() {
+        pausedLast_ = false;
+        const int roll = Uniform(1, 100);
+        if (roll <= 45) {
+            lastVerb_ = "tap";
+            const engine::Vec2 at = Target();
+            engine::Input::InjectPress(at);
+            Frames(1);
+            engine::Input::InjectRelease(at);
+            Frames(Chance(60) ? 0 : 1);  // in bursts: the next tap often comes in the next frame
+        } else if (roll <= 60) {
+            lastVerb_ = "drag";
+            engine::Vec2 at = Target();
+            engine::Input::InjectPress(at);
+            Frames(1);
+            for (int i = Uniform(1, 8); i > 0; --i) {
+                at = Chance(50) ? RandomPoint()
+                                : at + engine::Vec2{static_cast<float>(Uniform(-200, 200)),
+                                                    static_cast<float>(Uniform(-200, 200))};
+                engine::Input::InjectMove(at);
+                Frames(1);
+            }
+            engine::Input::InjectRelease(at);
+            Frames(1);
+        } else if (roll <= 70) {
+            lastVerb_ = "swipe";
+            const engine::Vec2 from = Target();
+            const engine::Vec2 to = from + engine::Vec2{static_cast<float>(Uniform(-900, 900)), 0};
+            engine::Input::InjectPress(from);
+            Frames(1);
+            for (int i = 1; i <= 6; ++i) {
+                engine::Input::InjectMove(engine::Vec2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+                Frames(1);
+            }
+            engine::Input::InjectRelease(to);
+            Frames(1);
+        } else if (roll <= 77) {
+            lastVerb_ = "back";
+            engine::Input::InjectBackKey();
+            Frames(Chance(50) ? 1 : 0);
+        } else if (roll <= 95) {
+            lastVerb_ = "frames";
+            Frames(Uniform(1, 20));
+        } else {
+            lastVerb_ = "pause";
+            Frames(Uniform(60, 180));
+            pausedLast_ = true;
+        }
+        ++verbs[lastVerb_];
+        return {};
+    }
+
+    // The screens shown: exactly the top of the navigator's stack, or the book list when it is empty.
+    std::string CheckNavigator() {
+        if (app_->QuitRequested()) return {};
+        if (TobaloNavigator::popupList.size() != TobaloNavigator::backButtonActionList.size())
+            return "the navigator holds " + std::to_string(TobaloNavigator::popupList.size()) +
+                   " screens but " + std::to_string(TobaloNavigator::backButtonActionList.size()) +
+                   " back actions";
+        std::vector<UIPopup*> shown;
+        UIPopup* bookList = nullptr;
+        ForEachNode(app_->Root(), [&](engine::Node& node) {
+            auto* popup = dynamic_cast<UIPopup*>(&node);
+            if (!popup) return;
+            if (dynamic_cast<BookListPopup*>(popup)) bookList = popup;
+            if (popup->ActiveInHierarchy()) shown.push_back(popup);
+        });
+        UIPopup* expected = TobaloNavigator::popupList.empty() ? bookList : TobaloNavigator::popupList.back();
+        if (shown.size() == 1 && shown.front() == expected) {
+            screensSeen.insert(expected->name);
+            if (expected != bookList) screenOpened_ = true;
+            return {};
+        }
+        // A developer screen shows nothing until its game has loaded.
+        if (shown.empty() && !options_.devGame.empty() && !screenOpened_) return {};
+        std::string names;
+        for (UIPopup* popup : shown) names += " " + popup->name;
+        return "the navigator's top is " + (expected ? expected->name : std::string("nothing")) +
+               " but the screens shown are:" + (names.empty() ? " none" : names);
+    }
+
+    // After a pause every closing motion has ended: a tween still running below a closed screen
+    // would run for ever.
+    std::string CheckNoTweenOnClosedScreens() {
+        std::string found;
+        ForEachNode(app_->Root(), [&found](engine::Node& node) {
+            auto* popup = dynamic_cast<UIPopup*>(&node);
+            if (!found.empty() || !popup || popup->ActiveInHierarchy()) return;
+            ForEachNode(*popup, [&](engine::Node& below) {
+                if (found.empty() && engine::TweenManager::IsTweening(&below))
+                    found = "a tween runs on " + below.name + " of the closed screen " + popup->name;
+            });
+        });
+        return found;
+    }
+
+    engine::Options options_;
+    uint64_t seed_;
+    std::mt19937_64 random_;
+    std::unique_ptr<engine::Application> app_;
+    uint64_t event_ = 0;
+    std::string lastVerb_ = "start";
+    std::string lastTarget_ = "nothing";
+    bool pausedLast_ = false;
+    bool screenOpened_ = false;  // since the last start
+};
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "soak" / info->name();
+        fs::remove_all(work);
+        fs::create_directories(work);
+        options.headless = true;
+        options.width = 1920;
+        options.height = 1080;
+        options.resourcesDir = (kFixture / "resources").string();
+        options.dataDir = (work / "data").string();
+    }
+
+    // The fixture course's videos and archives, served by nginx at a slow rate so that downloads
+    // are under way while the child plays.
+    void ServeTheCourse() {
+        server = std::make_unique<engine::LocalContentServer>("tobalo_soak");
+        ASSERT_TRUE(server->Ready());
+        const fs::path served = kFixture / "server";
+        for (const auto& entry : fs::recursive_directory_iterator(served))
+            if (entry.is_regular_file())
+                server->Serve(fs::relative(entry.path(), served).string(), ReadBytes(entry.path()));
+        options.settingsFile = (server->State() / "settings.json").string();
+        ASSERT_EQ(engine::ApplySettingsFile(options), "");
+        options.netRate = 2'000'000;
+    }
+
+    void RunSoak(uint64_t defaultEvents) {
+        const uint64_t seed = EnvNumber("TOBALO_SOAK_SEED", 1);
+        const uint64_t events = EnvNumber("TOBALO_SOAK_EVENTS", defaultEvents);
+        std::vector<std::string> errors;
+        const int sink = engine::Logger::AddSink([&errors](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        Soak run(options, seed);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string broken = run.Run(events);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        engine::Logger::RemoveSink(sink);
+        EXPECT_EQ(broken, "");
+        std::string screens, verbs;
+        for (const auto& screen : run.screensSeen) screens += " " + screen;
+        for (const auto& [verb, count] : run.verbs) verbs += " " + verb + "=" + std::to_string(count);
+        std::set<std::string> distinctErrors(errors.begin(), errors.end());
+        std::cout << "soak seed " << seed << ": " << events << " events in " << seconds << " s," << verbs
+                  << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
+                  << distinctErrors.size() << " distinct), longest frame " << run.longestFrameSeconds * 1000
+                  << " ms at " << run.longestFrameAt << "\n  screens:" << screens << "\n";
+        size_t shownErrors = 0;
+        for (const auto& error : distinctErrors)
+            if (shownErrors++ < 5) std::cout << "  error: " << error << "\n";
+    }
+
+    fs::path work;
+    engine::Options options;
+    std::unique_ptr<engine::LocalContentServer> server;
+};
+
+TEST_F(SoakTest, AppUnderRandomInputWithDownloadsUnderWay) {
+    ServeTheCourse();
+    RunSoak(1200);
+}
+
+// The developer screens open a game straight away; the soak plays each one for a while.
+struct DevScreen {
+    const char* game;
+    const char* book;
+    int unit;
+};
+
+TEST_F(SoakTest, DeveloperScreensUnderRandomInput) {
+    for (const DevScreen& screen : {DevScreen{"GAME01", "L1", 2}, DevScreen{"GAME02", "L1", 9},
+                                    DevScreen{"GAME03", "L1", 3}, DevScreen{"MOLE", "L1", 9}}) {
+        SCOPED_TRACE(screen.game);
+        options.devGame = screen.game;
+        options.devBook = screen.book;
+        options.devUnit = screen.unit;
+        RunSoak(200);
+    }
+}
+
+}  // namespace
