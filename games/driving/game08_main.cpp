@@ -122,15 +122,11 @@ void Game08Main::InitailizeExamples() {
 
 bool Game08Main::PrepareQuestion() {
     questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    for (; currentStep <= maxStep; ++currentStep) {
-        std::vector<std::string> candidates;
-        if (!questions.SetQuestionAndExample(currentStep, *questionBox, candidates, engine::Random::Shared()))
-            continue;
-        exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
-        return true;
-    }
-    currentStep = maxStep;
-    return false;
+    std::vector<std::string> candidates;
+    if (!questions.SetFirstAskableStep(currentStep, *questionBox, candidates, engine::Random::Shared()))
+        return false;
+    exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
+    return true;
 }
 
 engine::Routine Game08Main::CoUpdate() {
@@ -205,12 +201,7 @@ void Game08Main::CheckNextStep() {
 }
 
 engine::Routine Game08Main::CoPlayCorrectSound() {
-    float seconds = 0;
-    if (soundManager) {
-        soundManager->PlayWord(questions.Sound(currentStep));
-        seconds = soundManager->GetWordAudioClipTime();
-    }
-    co_await engine::Seconds(seconds);
+    co_await questions.CoHearWord(currentStep, soundManager);
     frame.displayCorrect->Hide();
     NextStep();
 }

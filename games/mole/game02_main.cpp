@@ -80,12 +80,8 @@ void Game02Main::CreateMoles() {
 
 bool Game02Main::PrepareQuestion() {
     questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    for (; currentStep <= maxStep; ++currentStep) {
-        if (questions.SetQuestionAndExample(currentStep, *questionBox, exampleStrings,
-                                            engine::Random::Shared()))
-            return true;
-    }
-    currentStep = maxStep;
+    if (questions.SetFirstAskableStep(currentStep, *questionBox, exampleStrings, engine::Random::Shared()))
+        return true;
     exampleStrings.clear();
     return false;
 }
@@ -216,12 +212,7 @@ void Game02Main::CheckNextStep() {
 }
 
 engine::Routine Game02Main::CoPlayCorrectSound() {
-    float seconds = 0;
-    if (soundManager) {
-        soundManager->PlayWord(questions.Sound(currentStep));
-        seconds = soundManager->GetWordAudioClipTime();
-    }
-    co_await engine::Seconds(seconds);
+    co_await questions.CoHearWord(currentStep, soundManager);
     frame.displayCorrect->Hide();
     NextStep();
 }
