@@ -26,12 +26,13 @@
 #include "media/audio_player_popup.h"
 #include "media/flash_card_popup.h"
 #include "media/tobalo_player.h"
+#include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+using scenario_test::kFixture;
 
 // The progress bar runs from x 350 to 1380 on the open panel, the volume bar from 1550 to 1724;
 // both at the panel's middle height.
@@ -42,14 +43,6 @@ std::string At(float x, float y) {
 }
 std::string BarAt(float rate) {
     return At(kBarLeft + rate * kBarWidth, kBarY);
-}
-
-engine::Node* FindNamed(engine::Node& node, std::string_view name) {
-    if (node.name == name) return &node;
-    for (const auto& child : node.Children()) {
-        if (engine::Node* found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 // A video of 1000 frames at 25 fps with a sound track (a keyframe every 100 frames, so that a
@@ -94,47 +87,20 @@ std::vector<uint8_t> SilentWav(int seconds) {
     return wav;
 }
 
-class MediaScenarioTest : public ::testing::Test {
+class MediaScenarioTest : public scenario_test::ScenarioTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-        fs::current_path(work);
-        options.headless = true;
+        ScenarioTest::SetUp();
+        if (HasFatalFailure()) return;
         // A small screen keeps the many frames cheap; taps are in reference units all the same.
         options.width = 640;
         options.height = 360;
-        options.resourcesDir = (kFixture / "resources").string();
-        options.dataDir = (work / "data").string();
         sink = engine::Logger::AddSink([this](engine::LogLevel, std::string_view line) {
             std::lock_guard guard(logLock);
             log.emplace_back(line);
         });
     }
     void TearDown() override { engine::Logger::RemoveSink(sink); }
-
-    void Start() {
-        app = std::make_unique<engine::Application>(options);
-        runner = std::make_unique<engine::ScriptRunner>(*app);
-        ASSERT_TRUE(app->Start(BuildTobaloScene));
-    }
-
-    int Run(std::string_view commands) {
-        auto parsed = engine::ParseScript(commands, "inline");
-        EXPECT_TRUE(parsed.script) << parsed.error;
-        return parsed.script ? runner->Run(*parsed.script) : 1;
-    }
-
-    template <class T>
-    T* Find(std::string_view name) {
-        auto* found = dynamic_cast<T*>(FindNamed(app->Root(), name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     int LogCount(std::string_view text) {
         std::lock_guard guard(logLock);
@@ -163,10 +129,6 @@ protected:
 
     int Prepares() { return LogCount("VideoPlayer videoPlayer prepared"); }
 
-    fs::path work;
-    engine::Options options;
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::ScriptRunner> runner;
     int sink = 0;
     std::mutex logLock;
     std::vector<std::string> log;
