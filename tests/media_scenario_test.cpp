@@ -109,19 +109,22 @@ protected:
         return n;
     }
 
-    // The unit's song video, stored as downloaded.
-    void StoreVideo(const fs::path& video) {
+    // Book 1, unit 1: the way to the unit's contents, then the item at `row`.
+    static std::string ToUnitContents(int row) {
+        const std::string toUnit =
+            "frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n";
+        return toUnit + "tap ContentsListMenu" + std::to_string(row) + "\n";
+    }
+
+    // `video` stored as the unit's downloaded song, the app started and Sound opened: the player
+    // plays; by default the panel has slid in.
+    TobaloPlayer* OpenStoredVideo(const fs::path& video, const char* then = "wait 0.6") {
         const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
         fs::create_directories(stored.parent_path());
         fs::copy_file(video, stored, fs::copy_options::overwrite_existing);
-    }
-
-    // Book 1, unit 1, Sound: the player opens and plays; by default the panel has slid in.
-    TobaloPlayer* OpenVideo(const char* then = "wait 0.6") {
-        EXPECT_EQ(Run(std::string("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\n"
-                                  "frames 2\ntap ContentsListMenu1\n") +
-                      then),
-                  0);
+        Start();
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_EQ(Run(ToUnitContents(1) + then), 0);
         auto* player = Find<TobaloPlayer>("TobaloPlayer");
         EXPECT_TRUE(player && player->IsPlay());
         return player;
@@ -137,9 +140,7 @@ protected:
 // Video player.
 
 TEST_F(MediaScenarioTest, SeeksBackwardsThroughAFreshPrepareForwardsByFrameAndTheEndRewindsToFrameOne) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(player->TotalProgress(), 1000);
@@ -179,9 +180,7 @@ TEST_F(MediaScenarioTest, SeeksBackwardsThroughAFreshPrepareForwardsByFrameAndTh
 }
 
 TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAndResumes) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(Run("press " + BarAt(0.2f) + "\nmove " + BarAt(0.3f) + "\nmove " + BarAt(0.6f)), 0);
@@ -197,9 +196,7 @@ TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAn
 }
 
 TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(Run("tap TobaloPlayer/repeatButton\nexpect-log \"isRepeat : True\""), 0);
@@ -218,9 +215,7 @@ TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
 }
 
 TEST_F(MediaScenarioTest, PanelHidesThreeSecondsAfterItsLastUseUnlessTheTouchIsOnThePanel) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     // The repeat button does not postpone the hide.
     EXPECT_EQ(
@@ -249,9 +244,7 @@ TEST_F(MediaScenarioTest, PanelHidesThreeSecondsAfterItsLastUseUnlessTheTouchIsO
 }
 
 TEST_F(MediaScenarioTest, MuteAndVolumeAreIndependentAndTheScreenStaysAwakeOnlyWhilePlaying) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::AudioChannel* sound = player->GetAudioSource();
     EXPECT_FALSE(sound->Mute());
@@ -280,9 +273,7 @@ TEST_F(MediaScenarioTest, MuteAndVolumeAreIndependentAndTheScreenStaysAwakeOnlyW
 
 // A course video from start to end: every picture is shown, each while the sound is at its time.
 TEST_F(MediaScenarioTest, ACourseVideoPlaysToItsEndWithEveryPictureAtItsSoundsTime) {
-    StoreVideo(kFixture / "server" / "sound" / "sound_l1_u1.mp4");
-    Start();
-    TobaloPlayer* player = OpenVideo("frames 1");
+    TobaloPlayer* player = OpenStoredVideo(kFixture / "server" / "sound" / "sound_l1_u1.mp4", "frames 1");
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     engine::AudioChannel* sound = player->GetAudioSource();
@@ -405,9 +396,7 @@ TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTra
 
 TEST_F(MediaScenarioTest, CardsSlideOneWidthWrapAroundAndDropRequestsDuringASlide) {
     Start();
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
-                  "tap ContentsListMenu0\nframes 2"),
-              0);
+    EXPECT_EQ(Run(ToUnitContents(0) + "frames 2"), 0);
     auto* popup = Find<FlashCardPopup>("FlashCardPopup");
     ASSERT_TRUE(popup);
     const auto& cards = popup->FlashCards();
@@ -457,9 +446,7 @@ TEST_F(MediaScenarioTest, CardsSlideOneWidthWrapAroundAndDropRequestsDuringASlid
 
 TEST_F(MediaScenarioTest, ATapDuringASlideTurnsTheNewCardWhichSpeaksOnceAtTheEndOfTheTurn) {
     Start();
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
-                  "tap ContentsListMenu0\nframes 2"),
-              0);
+    EXPECT_EQ(Run(ToUnitContents(0) + "frames 2"), 0);
     auto* popup = Find<FlashCardPopup>("FlashCardPopup");
     ASSERT_TRUE(popup);
     for (const FlashCardComponent* card : popup->FlashCards())
