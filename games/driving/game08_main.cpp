@@ -101,10 +101,6 @@ void Game08Main::JumpPlayer() {
     PlayEffectSound(JUMP_SOUND);
 }
 
-void Game08Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void Game08Main::StartBgm() {
     if (!soundManager) return;
     soundManager->SetBgVolume(BGM_VOLUME);

@@ -119,10 +119,6 @@ void Game02Main::RetryGame() {
     ShowMoles();
 }
 
-void Game02Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void Game02Main::StartBgm() {
     if (!soundManager) return;
     soundManager->SetBgVolume(BGM_VOLUME);
