@@ -102,6 +102,8 @@ protected:
     void Awake() override;
     // The back key.
     void Update() override;
+    // The back key is input, which wakes the loop itself.
+    bool UpdateNeedsFrames() const override { return false; }
     void OnDestroy() override;
 
 private:

@@ -23,7 +23,7 @@ engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
 AppBenchSession::AppBenchSession(const SessionSetup& setup)
     : data_("tobalo_app_bench"), app_(AppOptions(setup, (data_.Path() / "data").string())), runner_(app_) {
     app_.DrawEveryFrame(true);  // frame cost includes the draw, headless as in a window
-    started_ = app_.Start(BuildTobaloScene);
+    started_ = app_.Start(BuildTobaloScene, WarmUpTobaloScene);
 }
 
 bool AppBenchSession::Run(std::string_view commands, const std::string& label) {

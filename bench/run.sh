@@ -14,3 +14,4 @@ done
 BUILD_DIR="$build" "$root/bench/video_decode.sh"
 BUILD_DIR="$build" "$root/bench/app_bench.sh"
 BUILD_DIR="$build" "$root/bench/video_play.sh"
+BUILD_DIR="$build" "$root/bench/peer_rest_bench.sh"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,8 @@ public:
     // tree's assets/ui; shared while anyone holds it. Null (logged) when there is none.
     static std::shared_ptr<engine::Texture> Load(std::string_view name);
     static std::string Folder();
+    // Decodes these pictures on a few threads and holds them until EndWarmUp, so that building
+    // the screens finds them decoded (start-up runs it while the display opens).
+    static void WarmUp(std::span<const std::string_view> names);
+    static void EndWarmUp();
 };

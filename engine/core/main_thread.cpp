@@ -47,6 +47,12 @@ void MainThread::Drain() {
     q.running.clear();
 }
 
+bool MainThread::HasPending() {
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    return !q.pending.empty();
+}
+
 void MainThread::BindToCurrentThread() {
     TheQueue().mainId = std::this_thread::get_id();
 }

@@ -203,9 +203,16 @@ void Node::FlushDestroyed() {
     }
 }
 
+void Node::Update() {
+    baseUpdateRan_ = true;  // no override: this node never needs a frame for its Update
+}
+
 void Node::UpdateTree() {
+    if (isRoot_) updatesNeedFrames_ = false;
     if (!activeInHierarchy_ || destroying_) return;
+    baseUpdateRan_ = false;
     Update();
+    if (!baseUpdateRan_ && !updatesNeedFrames_) updatesNeedFrames_ = UpdateNeedsFrames();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateTree();
 }
 

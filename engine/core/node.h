@@ -80,6 +80,10 @@ public:
 
     // Update of this node and its active descendants, parents first, siblings in order.
     void UpdateTree();
+    // Whether the last UpdateTree from a root ran an Update that wants the next frame soon: a
+    // window's loop sleeps only while none does. Any overridden Update counts unless its class
+    // says, through UpdateNeedsFrames, that it is at rest.
+    static bool UpdatesNeedFrames() { return updatesNeedFrames_; }
 
     // Transform, relative to the parent. Rotation in degrees, counter-clockwise.
     Vec2 localPosition;
@@ -114,7 +118,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Update() {}
+    virtual void Update();
+    // Asked after an overridden Update: false when that Update only reacts to input or to a
+    // change that wakes the loop anyway (the back key, a glide that has stopped).
+    virtual bool UpdateNeedsFrames() const { return true; }
     virtual void OnDestroy() {}
 
 private:
@@ -138,6 +145,9 @@ private:
     bool queuedForDestroy_ = false;
     int routineCount_ = 0;  // kept by the scheduler: skips scans for nodes without routines
     int tweenCount_ = 0;    // kept by the tween manager, likewise
+
+    static inline bool updatesNeedFrames_ = false;
+    static inline bool baseUpdateRan_ = false;
 };
 
 }  // namespace engine

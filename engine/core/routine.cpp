@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
@@ -154,6 +155,17 @@ size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [this](uint32_t slot) {
         return slots_[slot]->live && !slots_[slot]->stopped;
     }));
+}
+
+double RoutineScheduler::NextDueIn(double now) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (uint32_t slot : active_) {
+        const detail::RoutineTask& task = *slots_[slot];
+        if (!task.live || task.stopped) continue;
+        const bool timed = task.wait == WaitKind::Seconds;
+        due = std::min(due, timed ? std::max(task.waitUntilTime - now, 0.0) : 0.0);
+    }
+    return due;
 }
 
 void RoutineScheduler::ResumeFrame() {

@@ -283,6 +283,9 @@ public:
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
     size_t RunningCount() const;
+    // Seconds of frame time until a routine is due at `now`: 0 for one that waits a frame, the
+    // end of a frame or a condition; infinity when none waits.
+    double NextDueIn(double now) const;
 
     void ResumeFrame();
     void ResumeEndOfFrame();

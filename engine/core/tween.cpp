@@ -1,6 +1,7 @@
 #include "engine/core/tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/logger.h"
@@ -166,6 +167,16 @@ bool TweenManager::IsTweening(const Node* target) {
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(
         std::count_if(active_.begin(), active_.end(), [this](uint32_t slot) { return slots_[slot].live; }));
+}
+
+double TweenManager::NextDueIn() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (uint32_t slot : active_) {
+        const detail::TweenData& d = slots_[slot];
+        if (!d.live || d.paused) continue;
+        due = std::min(due, static_cast<double>(std::max(d.delayLeft, 0.0f)));
+    }
+    return due;
 }
 
 void TweenManager::Step(float deltaTime) {

@@ -94,6 +94,9 @@ public:
     // Advances every playing tween; the frame loop calls it once a frame. Uses no heap.
     void Step(float deltaTime);
     size_t ActiveCount() const;
+    // Seconds until a tween needs a step: 0 while one plays, its delay while all wait; infinity
+    // when none plays (a window's loop sleeps meanwhile).
+    double NextDueIn() const;
 
 private:
     friend class Tween;

@@ -64,6 +64,12 @@ std::unique_ptr<HttpRequest> Http::Get(std::string url, std::unique_ptr<Certific
     return request;
 }
 
+bool Http::Busy() {
+    const auto& live = LiveRequests();
+    return std::any_of(live.begin(), live.end(),
+                       [](const HttpRequest* request) { return !request->IsDone(); });
+}
+
 void Http::SetSimulatedRate(uint64_t bytesPerSecond) {
     simulatedRate = bytesPerSecond;
 }

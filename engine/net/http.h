@@ -58,6 +58,8 @@ public:
     static std::unique_ptr<HttpRequest> Get(std::string url, std::unique_ptr<CertificateHandler> handler);
     // Brings every live request up to date; the frame loop calls it once a frame.
     static void Poll();
+    // Whether a live request is still under way (its progress is published frame by frame).
+    static bool Busy();
     // A simulated link: requests show their bytes arriving at this rate on the clock (the virtual
     // one when headless, so still frame-exact), however fast the transfer underneath went, and
     // end (in success or failure) once all that it received has been shown. 0 turns it off.

@@ -81,7 +81,18 @@ public:
         std::filesystem::remove_all(Served());
         std::filesystem::create_directories(Served());
     }
-    std::string AccessLog() const { return ReadText(State() / "access.log"); }
+    // nginx logs a request after it has sent the answer, so a client can read the answer before
+    // its line is written: the log is read once it has stood still for a moment.
+    std::string AccessLog() const {
+        std::string log = ReadText(State() / "access.log");
+        for (int tries = 0; tries < 50; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::string again = ReadText(State() / "access.log");
+            if (again == log) break;
+            log = std::move(again);
+        }
+        return log;
+    }
     // The request lines nginx logged so far ("GET /path HTTP/1.1"), in order.
     std::vector<std::string> Requests() const {
         static const std::regex line("\"(GET [^\"]*)\"");

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/background_job.h"
@@ -67,9 +69,13 @@ Application* Application::Current() {
     return current;
 }
 
-bool Application::Start(SceneFactory factory) {
+bool Application::Start(SceneFactory factory, std::function<void()> warmUp) {
     factory_ = std::move(factory);
-    if (!OpenDisplay()) return false;
+    std::thread worker;
+    if (warmUp) worker = std::thread(std::move(warmUp));
+    const bool opened = OpenDisplay();
+    if (worker.joinable()) worker.join();
+    if (!opened) return false;
     events_ = std::make_unique<EventSystem>();
     world_ = std::make_unique<WorldPass>();
     // A scene built now lays itself out for the real drawing size, not the reference one.
@@ -145,16 +151,41 @@ void Application::DestroyScene() {
 }
 
 int Application::Run() {
+    RunFor(std::numeric_limits<double>::infinity());
+    return exitCode_;
+}
+
+void Application::RunFor(double seconds) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!quitRequested_) {
+    const uint64_t begin = SDL_GetPerformanceCounter();
+    while (!quitRequested_ && (SDL_GetPerformanceCounter() - begin) / ticksPerSecond < seconds) {
         const uint64_t start = SDL_GetPerformanceCounter();
         RunFrame();
-        // Vsync usually paces the window; this caps the rest (software renderer, headless) at 60 Hz.
-        const double spent = (SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-        if (!quitRequested_ && spent < kFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        if (!quitRequested_) WaitForNextFrame((SDL_GetPerformanceCounter() - start) / ticksPerSecond);
     }
-    return exitCode_;
+}
+
+// Vsync paces a window only when a frame is shown; this caps the rest at 60 Hz, and in a window
+// sleeps through the time when nothing is due, waking at once for input.
+void Application::WaitForNextFrame(double spentSeconds) {
+    const double idle = options_.headless ? 0 : SecondsUntilFrameNeeded();
+    if (idle > kFrameSeconds) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((idle - spentSeconds) * 1000));
+    } else if (spentSeconds < kFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spentSeconds) * 1000));
+    }
+}
+
+double Application::SecondsUntilFrameNeeded() const {
+    const bool hooked =
+        std::any_of(hooks_.begin(), hooks_.end(), [](const Hook& hook) { return hook.frame; });
+    if (restartRequested_ || hooked || Node::UpdatesNeedFrames() || BackgroundJob::InFlight() > 0 ||
+        MainThread::HasPending() || Http::Busy()) {
+        return 0;
+    }
+    // Capped so that the next frame's step, which the clock caps at this, covers the whole sleep.
+    return std::min({TweenManager::Main().NextDueIn(), RoutineScheduler::Main().NextDueIn(Time::Now()),
+                     static_cast<double>(Time::kMaxDeltaTime)});
 }
 
 void Application::RunFrame() {
@@ -173,7 +204,10 @@ void Application::RunFrame() {
     Mixer::Default().Advance(Time::DeltaTime());
     RunHooks(false);
     if (!options_.headless || drawEveryFrame_) {
-        Draw();
+        // What a touch changes is shown at once; what moves by itself may go at the slow rate.
+        const bool touched =
+            Input::PointerDown() || Input::PointerHeld() || Input::PointerUp() || Input::BackKeyReleased();
+        Draw(touched ? Renderer::Redraw::Changed : Renderer::Redraw::SlowMotion);
     } else {
         Canvas::UpdateAllLayouts();  // an undrawn frame leaves the places a drawn one would
         drawnStale_ = true;
@@ -217,6 +251,8 @@ void Application::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) Quit(0);
+        // Shown, exposed, resized: what the window showed may be gone.
+        if (event.type == SDL_WINDOWEVENT) renderer_->Invalidate();
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
             SetFullScreen(!FullScreen());
         }
@@ -242,16 +278,17 @@ void Application::RunHooks(bool physics) {
     }
 }
 
-void Application::Draw() {
+void Application::Draw(Renderer::Redraw redraw) {
     renderer_->BeginFrame(Color::Black());
     world_->Draw(*renderer_);
     Canvas::DrawAll(*renderer_);
-    renderer_->EndFrame();
-    drawnStale_ = false;
+    renderer_->EndFrame(redraw, Time::Now());
+    // A frame drawn in part, or left for the slow rate, may show a move a little late.
+    drawnStale_ = redraw != Renderer::Redraw::Full;
 }
 
 void Application::DrawIfStale() {
-    if (drawnStale_) Draw();
+    if (drawnStale_) Draw(Renderer::Redraw::Full);
 }
 
 void Application::Quit(int exitCode) {

@@ -6,7 +6,8 @@
 //   (world, then canvases) -> end-of-frame routines -> deferred destroys (-> a pending restart).
 // Headless, the draw step is skipped unless pixels are asked for (SaveScreenshot, Pixels) or
 // DrawEveryFrame is on: game time then runs far faster than real time, and what is asked for is
-// drawn from the scene as it stands.
+// drawn from the scene as it stands. In a window a frame draws only what changed on screen, and
+// between frames the loop sleeps until input arrives or a tween, routine or service is due.
 #pragma once
 
 #include <SDL_events.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/options.h"
+#include "engine/render/renderer.h"
 
 struct SDL_Window;
 
@@ -25,7 +27,6 @@ namespace engine {
 class EventSystem;
 struct PixelBuffer;
 class Node;
-class Renderer;
 class WorldPass;
 
 class Application {
@@ -43,10 +44,14 @@ public:
     static Application* Current();
 
     // Opens the window or the offscreen surface and builds the scene; false (logged) when the
-    // display cannot be opened.
-    bool Start(SceneFactory factory);
+    // display cannot be opened. `warmUp` runs on a worker while the display opens (decoding the
+    // first screen's pictures) and has ended before the factory runs.
+    bool Start(SceneFactory factory, std::function<void()> warmUp = {});
     // Runs frames until Quit; returns the exit code.
     int Run();
+    // Runs the frame loop as Run does for `seconds` of real time, or until Quit (benchmarks of
+    // the loop at rest).
+    void RunFor(double seconds);
     // One frame (automation and tests step with this).
     void RunFrame();
 
@@ -69,11 +74,15 @@ public:
     int AddEventHook(EventHook hook);
     void RemoveHook(int id);
 
-    // Both draw the scene first when the last frame was not drawn.
+    // Both draw the whole scene first unless the last frame drew all of it as it stands.
     bool SaveScreenshot(const std::string& path);
     PixelBuffer Pixels();
-    // Headless: draw in every frame as a window does (frame-cost benchmarks); off by default.
+    // Headless: draw in every frame as a window does, only what changed (frame-cost benchmarks,
+    // tests of what is drawn); off by default.
     void DrawEveryFrame(bool everyFrame) { drawEveryFrame_ = everyFrame; }
+    // Seconds the loop may sleep after this frame before another is needed: 0 while anything
+    // moves or waits frame by frame, at most a quarter of a second (a stall's longest step).
+    double SecondsUntilFrameNeeded() const;
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const;
     // The screen stays on (video playing) or follows the system's sleep timeout.
@@ -95,8 +104,9 @@ private:
     void AwaitBackgroundJobs();
     void PollEvents();
     void RunHooks(bool physics);
-    void Draw();
+    void Draw(Renderer::Redraw redraw);
     void DrawIfStale();
+    void WaitForNextFrame(double spentSeconds);
     void BuildScene();
     void DestroyScene();
 
@@ -115,7 +125,7 @@ private:
     bool restartRequested_ = false;
     bool screenNeverSleep_ = false;
     bool drawEveryFrame_ = false;
-    bool drawnStale_ = true;        // the pixels do not show the scene's last frame
+    bool drawnStale_ = true;        // the pixels do not show the scene's last frame wholly as it stands
     bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle
     int exitCode_ = 0;
 };

@@ -5,17 +5,22 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/background_job.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -127,6 +132,137 @@ TEST_F(ApplicationTest, HeadlessDrawsOnlyWhenPixelsAreAskedFor) {
     app.RunFrame();
     app.RunFrame();
     EXPECT_EQ(CountedDraws::draws, 4);
+}
+
+// What a window's frame loop does, headless on the virtual clock: a frame is drawn when what it
+// shows changed, and a still scene draws none.
+class DrawnFramesTest : public ApplicationTest {
+protected:
+    void SetUp() override {
+        ApplicationTest::SetUp();
+        ASSERT_TRUE(app.Start([this](Application& a) {
+            auto* canvas = a.Root().AddChild<Canvas>("canvas");
+            canvas->scaler.referenceResolution = {64, 36};  // one unit a pixel
+            auto* sky = canvas->AddChild<Image>("sky");
+            sky->SetAnchors({0, 0}, {1, 1});
+            sky->SetSizeDelta({0, 0});
+            sky->color = Color{0.5f, 0.7f, 1, 1};
+            box = Place<Image>(canvas, "box", {10, 10});
+            label = Place<Text>(canvas, "label", {40, 10});
+            label->text = "a";
+            badge = Place<Image>(canvas, "badge", {30, 24});
+            badge->SetActive(false);
+            const std::vector<uint8_t> black(2 * 2 * 4, 0);
+            picture = Texture::FromPixels(2, 2, black.data(), "picture");
+            Place<Image>(canvas, "video", {50, 24})->sprite = picture;
+        }));
+        app.DrawEveryFrame(true);
+        Settle();
+    }
+    template <class T>
+    T* Place(Canvas* canvas, const char* name, Vec2 at) {
+        T* node = canvas->AddChild<T>(name);
+        node->SetAnchors({0, 0}, {0, 0});
+        node->SetSizeDelta({8, 8});
+        node->SetAnchoredPosition(at);
+        return node;
+    }
+    // Longer than the slow-motion interval, so that the next change is drawn at once.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) app.RunFrame();
+    }
+    uint64_t Drawn() { return app.GetRenderer().FramesDrawn(); }
+
+    Application app{Headless(64, 36)};
+    Image* box = nullptr;
+    Text* label = nullptr;
+    Image* badge = nullptr;
+    std::shared_ptr<Texture> picture;
+};
+
+TEST_F(DrawnFramesTest, EachChangeIsDrawnInTheFrameItHappens) {
+    const std::vector<uint8_t> white(2 * 2 * 4, 255);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"tween step", [&] { Tweens::MoveLocalX(box, box->localPosition.x + 12, 0.1f); }},
+        {"text", [&] { label->text = "b"; }},
+        {"node shown", [&] { badge->SetActive(true); }},
+        {"colour",
+         [&] {
+             box->color = Color{1, 0, 0, 1};
+         }},
+        {"fill", [&] { box->type = ImageType::Filled, box->fillAmount = 0.5f; }},
+        {"video picture", [&] { picture->UpdatePixels(white.data(), 2 * 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = Drawn();
+        c.make();
+        app.RunFrame();
+        EXPECT_EQ(Drawn(), before + 1);
+        Settle();
+    }
+}
+
+TEST_F(DrawnFramesTest, AStillSceneDrawsNoFrameForASecond) {
+    const uint64_t before = Drawn();
+    for (int i = 0; i < 60; ++i) app.RunFrame();
+    EXPECT_EQ(Drawn(), before);
+    // A screenshot still shows the scene as it stands.
+    box->color = Color{1, 0, 0, 1};
+    EXPECT_EQ(app.Pixels().At(10, 10), (Color{1, 0, 0, 1}));
+}
+
+// A slow drift moves a pixel at a time: drawn at the slow rate, never lost.
+TEST_F(DrawnFramesTest, SlowMotionIsDrawnAtTheSlowRateAndCatchesUp) {
+    Tweens::MoveLocalY(box, box->localPosition.y + 20, 1.0f);
+    const uint64_t before = Drawn();
+    for (int i = 0; i < 60; ++i) app.RunFrame();
+    const uint64_t drawn = Drawn() - before;
+    EXPECT_GE(drawn, 15u);
+    EXPECT_LE(drawn, 21u);
+    Settle();
+    const PixelBuffer shown = app.GetRenderer().ReadPixels();
+    EXPECT_EQ(shown.rgba, app.Pixels().rgba);  // what was drawn in part is what a whole frame draws
+}
+
+// How long a window's loop may sleep after a frame.
+TEST_F(ApplicationTest, TheLoopSleepsUntilSomethingIsDue) {
+    class Busy : public Node {
+    protected:
+        void Update() override {}
+    };
+    Application app(Headless());
+    Node* node = nullptr;
+    ASSERT_TRUE(app.Start([&](Application& a) { node = a.Root().AddChild<Node>("node"); }));
+    const double cap = Time::kMaxDeltaTime;
+    auto due = [&] {
+        app.RunFrame();
+        return app.SecondsUntilFrameNeeded();
+    };
+    EXPECT_DOUBLE_EQ(due(), cap);
+    node->AddChild<ScrollView>("scroll");  // an Update at rest
+    EXPECT_DOUBLE_EQ(due(), cap);
+    auto* busy = node->AddChild<Busy>("busy");
+    EXPECT_EQ(due(), 0);
+    busy->Destroy();
+    EXPECT_DOUBLE_EQ(due(), cap);
+
+    Tweens::MoveLocalX(node, 10, 1).Delay(0.2f);
+    EXPECT_NEAR(due(), 0.2 - 1.0 / 60, 1e-5);
+    TweenManager::Main().KillAll();
+    node->StartRoutine([]() -> Routine { co_await Seconds(0.1f); }());
+    EXPECT_NEAR(due(), 0.1 - 1.0 / 60, 1e-5);
+    node->StopAllRoutines();
+    node->StartRoutine([]() -> Routine { co_await Until([] { return false; }); }());
+    EXPECT_EQ(due(), 0);
+    node->StopAllRoutines();
+    MainThread::Post([] {});
+    EXPECT_DOUBLE_EQ(app.SecondsUntilFrameNeeded(), 0);
+    app.RunFrame();
+    EXPECT_DOUBLE_EQ(due(), cap);
 }
 
 TEST_F(ApplicationTest, RestartBuildsAFreshTreeAtTheEndOfTheFrame) {

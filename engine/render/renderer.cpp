@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numbers>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/logger.h"
@@ -27,6 +31,50 @@ float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
 
+// The GL renderer's name when GL rasterises on the CPU (Mesa's llvmpipe and softpipe), else "".
+std::string SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return {};
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (text.find(soft) != std::string::npos) return text;
+    }
+    return {};
+}
+
+// Whole-pixel edges: rectangles that share an edge meet without a gap or an overlap (the
+// software renderer truncates position and size apart, which left seams in sliced pictures).
+SDL_FRect SnapToPixels(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+    if (x1 == x0 && r.w > 0) x1 = x0 + 1;  // a sliver still shows
+    if (y1 == y0 && r.h > 0) y1 = y0 + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// An X server without direct rendering (DRI2, DRI3; Xvfb, for one) leaves GL to rasterise on the
+// CPU: known before GL is loaded at all, whose software rasteriser alone holds tens of MB. Xlib is
+// asked through the copy SDL has loaded, so the engine does not link it.
+bool X11WithoutDirectRendering(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return false;
+    auto query = reinterpret_cast<decltype(&XQueryExtension)>(dlsym(xlib, "XQueryExtension"));
+    int opcode = 0, event = 0, error = 0;
+    const bool direct = query == nullptr || query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                        query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    dlclose(xlib);
+    return !direct;
+}
+
 }  // namespace
 
 Color PixelBuffer::At(int x, int y) const {
@@ -36,20 +84,36 @@ Color PixelBuffer::At(int x, int y) const {
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
+    const bool softwareGl = X11WithoutDirectRendering(window);
+    if (softwareGl) Logger::Log("Renderer: the X server has no direct rendering");
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        Logger::Log(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
-                    "), using software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        softwareGl ? nullptr
+                   : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr && !softwareGl) {
+        Logger::Log(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + ")");
+    } else if (const std::string gl = SoftwareGl(renderer); !gl.empty()) {
+        Logger::Log("Renderer: GL draws in software (" + gl + ")");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
     }
-    if (renderer == nullptr) {
+    if (renderer != nullptr) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) Logger::Log(std::string("Renderer: ") + info.name);
+        return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+    }
+    // Drawn in memory into a target texture; the window's own surface takes the changed parts.
+    // Without this hint SDL would back that surface with a GL texture again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* standIn = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = standIn ? SDL_CreateSoftwareRenderer(standIn) : nullptr;
+    if (renderer == nullptr || SDL_GetWindowSurface(window) == nullptr) {
         Logger::Error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(standIn);
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Logger::Log(std::string("Renderer: ") + info.name);
-    return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+    Logger::Log("Renderer: software, changed rectangles to the window");
+    return std::unique_ptr<Renderer>(new Renderer(renderer, window, standIn));
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
@@ -66,7 +130,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
     : renderer_(renderer), window_(window), surface_(surface) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // read as each texture is created
-    Texture::AttachRenderer();
+    Texture::AttachRenderer(window_ == nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SyncFrameTarget();
 }
@@ -79,18 +143,29 @@ Renderer::~Renderer() {
 }
 
 void Renderer::SyncFrameTarget() {
-    if (window_ == nullptr) {
+    if (window_ == nullptr) {  // offscreen: the surface is the frame
         width_ = surface_->w;
         height_ = surface_->h;
         return;
     }
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (surface_ != nullptr) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_ == nullptr || w != width_ || h != height_) {
+        shownValid_ = false;  // a new target holds no frame yet
         if (frame_ != nullptr) SDL_DestroyTexture(frame_);
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (frame_ == nullptr) Logger::Error(std::string("Renderer: no frame target: ") + SDL_GetError());
+        if (frame_ == nullptr) {
+            Logger::Error(std::string("Renderer: no frame target: ") + SDL_GetError());
+        } else {
+            // Shown one to one and opaque: the cheapest copy there is (software GL pays per pixel).
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        }
         width_ = w;
         height_ = h;
     }
@@ -102,20 +177,133 @@ void Renderer::BeginFrame(Color clear) {
     SyncFrameTarget();
     clips_.clear();
     ApplyClip();
-    SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
-    SDL_RenderClear(renderer_);
+    clear_ = clear;
+    recorded_.Clear();
 }
 
-void Renderer::EndFrame() {
-    if (window_ == nullptr) {
-        SDL_RenderFlush(renderer_);
+bool Renderer::EndFrame(Redraw redraw, double now) {
+    const SDL_Rect screen{0, 0, width_, height_};
+    bool newPictures = false;
+    const bool whole =
+        redraw == Redraw::Full || !shownValid_ || !recorded_.Damage(shown_, screen, damage_, newPictures);
+    if (!whole && damage_.empty()) return false;  // the frame on screen already shows it
+    if (!whole && !newPictures && redraw == Redraw::SlowMotion && now - lastDrawnAt_ < kSlowMotionInterval) {
+        return false;  // compared with the frame on screen again next time, changes and all
+    }
+    lastDrawnAt_ = now;
+    SDL_SetRenderDrawColor(renderer_, clear_.R8(), clear_.G8(), clear_.B8(), clear_.A8());
+    if (whole) {
+        SetSdlClip(nullptr);
+        SDL_RenderClear(renderer_);
+        Replay(nullptr);
+        lastDrawnArea_ = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_);
+    } else {
+        lastDrawnArea_ = 0;
+        for (const SDL_Rect& area : damage_) {
+            // Clearing ignores the clip: fill the rectangle instead, replacing what was there.
+            SetSdlClip(&area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, clear_.R8(), clear_.G8(), clear_.B8(), clear_.A8());
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            Replay(&area);
+            lastDrawnArea_ += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
+        }
+    }
+    SetSdlClip(nullptr);
+    recorded_.Swap(shown_);
+    shownValid_ = true;
+    ++framesDrawn_;
+    Present(whole);
+    return true;
+}
+
+void Renderer::Present(bool whole) {
+    SDL_RenderFlush(renderer_);
+    if (window_ == nullptr) return;
+    if (surface_ != nullptr) {
+        PresentToWindowSurface(whole);
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, frame_);  // keeps the last frame readable until the next one
+}
+
+void Renderer::PresentToWindowSurface(bool whole) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);  // a new one after a resize
+    if (window == nullptr) {
+        Logger::Error(std::string("Renderer: no window surface: ") + SDL_GetError());
+        return;
+    }
+    const SDL_Rect all{0, 0, std::min(width_, window->w), std::min(height_, window->h)};
+    if (whole) {
+        damage_.assign(1, all);
+    }
+    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+    size_t shown = 0;
+    for (SDL_Rect& area : damage_) {
+        if (!SDL_IntersectRect(&area, &all, &area)) continue;
+        auto* at = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(area.y) * window->pitch +
+                   static_cast<ptrdiff_t>(area.x) * window->format->BytesPerPixel;
+        SDL_RenderReadPixels(renderer_, &area, window->format->format, at, window->pitch);
+        damage_[shown++] = area;
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+    SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(shown));
+}
+
+void Renderer::SetSdlClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void Renderer::Replay(const SDL_Rect* area) {
+    for (const DrawCommand& command : recorded_.Commands()) {
+        if (area != nullptr && !SDL_HasIntersection(&command.bounds, area)) continue;
+        SDL_Rect clip;
+        const SDL_Rect* use = area;
+        if (command.clipped) {
+            clip = command.clip;
+            if (area != nullptr) SDL_IntersectRect(&command.clip, area, &clip);
+            use = &clip;
+        }
+        SetSdlClip(use);
+        const SDL_Color& tint = command.tint;
+        SDL_Texture* gpu = command.texture ? command.texture->Bind(renderer_) : nullptr;
+        if (command.texture != nullptr && gpu == nullptr) continue;
+        switch (command.kind) {
+            case DrawCommand::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+                SDL_RenderFillRectF(renderer_, &command.target);
+                break;
+            case DrawCommand::Kind::Copy:
+                SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(gpu, tint.a);
+                SDL_RenderCopyExF(renderer_, gpu, &command.source, &command.target, command.angle,
+                                  &command.center, command.flip);
+                break;
+            case DrawCommand::Kind::Triangles:
+                if (gpu != nullptr) {
+                    SDL_SetTextureColorMod(gpu, 255, 255, 255);  // the vertices carry the tint
+                    SDL_SetTextureAlphaMod(gpu, 255);
+                }
+                SDL_RenderGeometry(renderer_, gpu, recorded_.Vertices(command),
+                                   static_cast<int>(command.vertexCount), recorded_.Indices(command),
+                                   static_cast<int>(command.indexCount));
+                break;
+        }
+    }
+}
+
+DrawCommand Renderer::NewCommand(DrawCommand::Kind kind, Texture* texture, Color tint) const {
+    DrawCommand command;
+    command.kind = kind;
+    command.texture = texture;
+    command.tint = {tint.R8(), tint.G8(), tint.B8(), tint.A8()};
+    command.clipped = clipSet_;
+    command.clip = clip_;
+    return command;
 }
 
 void Renderer::FillRect(Rect rect, Color color) {
@@ -146,24 +334,26 @@ void Renderer::DrawQuad(Texture* texture, Vec2 position, Vec2 size, float rotati
                                                                 (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
     const float w = std::abs(size.x), h = std::abs(size.y);
     const float px = size.x < 0 ? 1 - pivot.x : pivot.x, py = size.y < 0 ? 1 - pivot.y : pivot.y;
-    const SDL_FRect target{position.x - px * w, static_cast<float>(height_) - (position.y + (1 - py) * h), w,
-                           h};
+    SDL_FRect target{position.x - px * w, static_cast<float>(height_) - (position.y + (1 - py) * h), w, h};
+    if (rotationDegrees == 0) target = SnapToPixels(target);
     if (texture == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, tint.R8(), tint.G8(), tint.B8(), tint.A8());
-        SDL_RenderFillRectF(renderer_, &target);
+        DrawCommand fill = NewCommand(DrawCommand::Kind::Fill, nullptr, tint);
+        fill.target = target;
+        recorded_.Add(fill);
         return;
     }
-    SDL_Texture* gpu = texture->Bind(renderer_);
-    if (gpu == nullptr) return;
     const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     const SDL_Rect source{static_cast<int>(std::lround(uv.x * tw)),
                           static_cast<int>(std::lround((1 - uv.y - uv.h) * th)),
                           static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
     if (source.w <= 0 || source.h <= 0) return;
-    SDL_SetTextureColorMod(gpu, tint.R8(), tint.G8(), tint.B8());
-    SDL_SetTextureAlphaMod(gpu, tint.A8());
-    const SDL_FPoint center{px * w, (1 - py) * h};
-    SDL_RenderCopyExF(renderer_, gpu, &source, &target, -rotationDegrees, &center, flip);
+    DrawCommand copy = NewCommand(DrawCommand::Kind::Copy, texture, tint);
+    copy.target = target;
+    copy.source = source;
+    copy.angle = -rotationDegrees;
+    copy.center = {px * w, (1 - py) * h};
+    copy.flip = flip;
+    recorded_.Add(copy);
 }
 
 void Renderer::DrawQuadCorners(Texture* texture, const Vec2 (&corners)[4], Color tint, Rect uv) {
@@ -206,15 +396,8 @@ bool Renderer::Clipped() const {
 
 void Renderer::Submit(Texture* texture, std::span<const int> indices) {
     if (Clipped()) return;
-    SDL_Texture* gpu = nullptr;
-    if (texture != nullptr) {
-        gpu = texture->Bind(renderer_);
-        if (gpu == nullptr) return;
-        SDL_SetTextureColorMod(gpu, 255, 255, 255);  // the vertices carry the tint
-        SDL_SetTextureAlphaMod(gpu, 255);
-    }
-    SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    recorded_.AddTriangles(NewCommand(DrawCommand::Kind::Triangles, texture, Color::White()), vertices_,
+                           indices);
 }
 
 void Renderer::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
@@ -268,15 +451,12 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+    clipSet_ = !clips_.empty();
+    if (!clipSet_) return;
     const Rect& r = clips_.back();
     const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
     const int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
-    const SDL_Rect sdl{x0, height_ - y1, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_, &sdl);
+    clip_ = {x0, height_ - y1, x1 - x0, y1 - y0};
 }
 
 PixelBuffer Renderer::ReadPixels() const {

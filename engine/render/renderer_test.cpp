@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -174,6 +175,32 @@ TEST_F(RendererTest, TexturesOutliveRenderersAndOtherThreads) {
     renderer->DrawTexture(*kept, {0, 0, 10, 10}, kRed);
     PixelBuffer frame = Finish();
     EXPECT_TRUE(Near(frame.At(5, 5), kRed));
+}
+
+// The renderer compares a frame with the one on screen: the same frame is not drawn, a small move
+// redraws around the old and new places only, and a frame with other commands is drawn whole.
+TEST_F(RendererTest, AChangedFrameRedrawsOnlyWhatChanged) {
+    const std::vector<uint8_t> green(4 * 4 * 4, 200);
+    auto texture = Texture::FromPixels(4, 4, green.data(), "square");
+    auto frame = [&](float x, bool extra, Renderer::Redraw redraw) {
+        renderer->BeginFrame(Color::Black());
+        renderer->FillRect({0, 0, 100, 50}, kBlue);
+        renderer->DrawTexture(*texture, {x, 20, 10, 10});
+        if (extra) renderer->FillRect({80, 5, 5, 5}, kRed);
+        return renderer->EndFrame(redraw);
+    };
+    const uint64_t wholeScreen = 100 * 50;
+    ASSERT_TRUE(frame(10, false, Renderer::Redraw::Changed));  // the first frame is drawn whole
+    EXPECT_EQ(renderer->LastDrawnArea(), wholeScreen);
+    EXPECT_FALSE(frame(10.3f, false, Renderer::Redraw::Changed));  // less than a pixel: the same
+    EXPECT_TRUE(frame(14, false, Renderer::Redraw::Changed));
+    EXPECT_LT(renderer->LastDrawnArea(), wholeScreen / 4);
+    const PixelBuffer inPart = renderer->ReadPixels();
+    EXPECT_TRUE(frame(14, true, Renderer::Redraw::Changed));
+    EXPECT_EQ(renderer->LastDrawnArea(), wholeScreen);
+    EXPECT_TRUE(frame(14, false, Renderer::Redraw::Full));
+    EXPECT_EQ(renderer->ReadPixels().rgba, inPart.rgba);
+    EXPECT_EQ(renderer->FramesDrawn(), 4u);
 }
 
 TEST(TextureTest, BadInputGivesNoTexture) {

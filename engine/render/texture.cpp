@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -19,7 +20,10 @@ struct GpuState {
     uint64_t nextGeneration = 1;
     std::thread::id renderThread;
     std::vector<SDL_Texture*> dropped;
+    bool keepPixels = true;  // render thread only
 };
+
+std::atomic<uint64_t> nextRevision{1};
 
 GpuState& Gpu() {
     static GpuState state;
@@ -32,7 +36,8 @@ Texture::Texture(int width, int height, std::string name)
     : width_(width),
       height_(height),
       name_(std::move(name)),
-      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {}
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0),
+      revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)) {}
 
 std::shared_ptr<Texture> Texture::CreateYuv420(int width, int height, std::string name) {
     auto texture = std::make_shared<Texture>(width, height, std::move(name));
@@ -53,6 +58,7 @@ void Texture::SwapYuv420(std::vector<uint8_t>& planes) {
         return;
     }
     pixels_.swap(planes);
+    revision_ = nextRevision.fetch_add(1, std::memory_order_relaxed);
     gpuStale_ = true;
 }
 
@@ -120,7 +126,13 @@ void Texture::UpdatePixels(const uint8_t* rgba, int pitch) {
         Logger::Error("Texture::UpdatePixels: " + name_ + " holds YUV planes, not RGBA");
         return;
     }
+    revision_ = nextRevision.fetch_add(1, std::memory_order_relaxed);
+    if (pixels_.empty() && gpu_ != nullptr && gpuGeneration_ == Gpu().generation) {
+        SDL_UpdateTexture(gpu_, nullptr, rgba, pitch);  // the GPU copy is the only one
+        return;
+    }
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    pixels_.resize(rowBytes * static_cast<size_t>(height_));
     if (pitch == static_cast<int>(rowBytes)) {
         std::memcpy(pixels_.data(), rgba, pixels_.size());
     } else {
@@ -136,8 +148,12 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
         gpu_ = nullptr;  // freed with the renderer that made it
     }
     if (gpu_ == nullptr) {
+        if (pixels_.empty()) return nullptr;  // let go after an upload to a renderer now gone
+        // Pictures are static: a streaming texture would keep a second copy inside SDL. Video
+        // planes change every picture and stay streaming.
         gpu_ = SDL_CreateTexture(renderer, yuv420_ ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
-                                 SDL_TEXTUREACCESS_STREAMING, width_, height_);
+                                 yuv420_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_,
+                                 height_);
         if (gpu_ == nullptr) {
             Logger::Error("Texture: cannot create GPU texture for " + name_ + ": " + SDL_GetError());
             return nullptr;
@@ -156,6 +172,7 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
     } else if (gpuStale_) {
         SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
         gpuStale_ = false;
+        if (!Gpu().keepPixels) std::vector<uint8_t>().swap(pixels_);
     }
     return gpu_;
 }
@@ -174,9 +191,10 @@ void Texture::ReleaseGpu() {
     gpu_ = nullptr;
 }
 
-void Texture::AttachRenderer() {
+void Texture::AttachRenderer(bool keepPixels) {
     GpuState& gpu = Gpu();
     std::lock_guard lock(gpu.mutex);
+    gpu.keepPixels = keepPixels;
     gpu.generation = gpu.nextGeneration++;
     gpu.renderThread = std::this_thread::get_id();
     gpu.dropped.clear();
@@ -194,6 +212,7 @@ void Texture::DetachRenderer() {
     GpuState& gpu = Gpu();
     std::lock_guard lock(gpu.mutex);
     gpu.generation = 0;
+    gpu.keepPixels = true;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // RGBA pictures: built on any thread (CPU side), uploaded lazily by the renderer on the main thread.
+// Under a window's renderer a picture lives in its GPU texture alone once uploaded: the decoded
+// copy is let go (offscreen renderers keep it, as their textures are surfaces of the same memory).
 // A video picture is kept as YUV 4:2:0 planes instead and the renderer converts it as it draws.
 #pragma once
 
@@ -35,8 +37,11 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsYuv420() const { return yuv420_; }
-    // RGBA bytes, rows top first, 4 * Width() bytes per row (the planes, for a YUV picture).
+    // RGBA bytes, rows top first, 4 * Width() bytes per row (the planes, for a YUV picture); empty
+    // once let go after upload.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Changes whenever the pixels do; unique among all textures of the process.
+    uint64_t Revision() const { return revision_; }
     // Main thread, YUV pictures: takes `planes` (Yuv420Bytes long) as the picture and hands the
     // previous one back in it, without copying.
     void SwapYuv420(std::vector<uint8_t>& planes);
@@ -51,7 +56,7 @@ private:
     friend class Renderer;
     // The renderer's life bounds every GPU texture: textures of an ended renderer are gone
     // with it, and textures dropped on another thread are freed on the render thread.
-    static void AttachRenderer();
+    static void AttachRenderer(bool keepPixels);
     static void ReleaseDropped();
     static void DetachRenderer();
 
@@ -63,6 +68,7 @@ private:
     std::vector<uint8_t> pixels_;
     SDL_Texture* gpu_ = nullptr;
     uint64_t gpuGeneration_ = 0;
+    uint64_t revision_;
     bool gpuStale_ = true;
     bool yuv420_ = false;
 };

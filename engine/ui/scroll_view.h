@@ -33,6 +33,8 @@ public:
 
 protected:
     void Update() override;
+    // Only a glide moves the content by itself.
+    bool UpdateNeedsFrames() const override { return velocity_.x != 0 || velocity_.y != 0; }
     void OnDisable() override;
 
 private:

@@ -75,6 +75,10 @@ public:
 
 protected:
     void Update() override;
+    // A paused or stopped player waits for a call, not for the clock.
+    bool UpdateNeedsFrames() const override {
+        return !retiring_.empty() || (session_ && (!prepared_ || playing_ || seeking_));
+    }
 
 private:
     void RetireSession();

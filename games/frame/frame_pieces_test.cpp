@@ -137,6 +137,20 @@ TEST(GameStartOverPopupText, EachGameHasItsInstruction) {
     }
 }
 
+// Every game's instruction stays inside the start panel's text box (the longer ones wrap).
+TEST(GameStartOverPopupTest, EveryInstructionFitsItsBox) {
+    FrameScene scene;
+    auto* popup = GameStartOverPopupLayout::Build(scene.canvas.get());
+    auto* text = Find<engine::Text>(popup, "startPopup/panel/startInstructionText");
+    for (int type = 0; type <= 7; ++type) {
+        popup->SetGameStartInstructionText(static_cast<GameType>(type));
+        scene.Frames(1);
+        const engine::Vec2 needed = text->PreferredSize(), box = text->Size();
+        EXPECT_LE(needed.x, box.x) << text->text;
+        EXPECT_LE(needed.y, box.y) << text->text;
+    }
+}
+
 struct DisplayCorrectTest : ::testing::Test {
     void SetUp() override {
         display = GameDisplayCorrectLayout::Build(scene.canvas.get());

@@ -72,10 +72,12 @@ GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
     popup->startInstructionText =
         ShellStyle::AddLabel(startPanel, "startInstructionText", 60, ShellStyle::NAVY, {1120, 300}, {0, 110});
     popup->startInstructionText->lineSpacing = 12;
+    ShellStyle::FitInside(popup->startInstructionText, 40);  // the longer instructions take two lines
     popup->startButton =
         AddPanelButton<GameStartButton>(startPanel, "startButton", "game_start_button", {0, -170});
     popup->startMessageText = ShellStyle::AddLabel(startPanel, "startMessageText", 52,
                                                    ShellStyle::CANCEL_CORAL, {1120, 160}, {0, -170});
+    ShellStyle::FitInside(popup->startMessageText, 40);
     popup->startMessageText->SetActive(false);
 
     popup->overPopup = popup->AddChild<engine::UINode>("overPopup");
