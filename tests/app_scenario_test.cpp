@@ -40,68 +40,24 @@
 #include "media/tobalo_player.h"
 #include "menus/book_list_menu.h"
 #include "menus/contents_list_menu.h"
+#include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+using scenario_test::kFixture;
 const fs::path kScripts = fs::path(TOBALO_SOURCE_DIR) / "tests" / "scripts" / "app";
-
-engine::Node* FindNamed(engine::Node& node, std::string_view name) {
-    if (node.name == name) return &node;
-    for (const auto& child : node.Children()) {
-        if (engine::Node* found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class AppScenarioTest : public ::testing::Test {
+class AppScenarioTest : public scenario_test::ScenarioTest {
 protected:
-    // Each test runs in its own folder of the build tree (its screenshots land there) with a
-    // fresh data folder.
-    void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-        fs::current_path(work);
-        options.headless = true;
-        options.width = 1920;
-        options.height = 1080;
-        options.resourcesDir = (kFixture / "resources").string();
-        options.dataDir = (work / "data").string();
-    }
-
-    void Start() {
-        app = std::make_unique<engine::Application>(options);
-        runner = std::make_unique<engine::ScriptRunner>(*app);  // hears the start-up traces
-        ASSERT_TRUE(app->Start(BuildTobaloScene));
-    }
-
     // A script of tests/scripts/app; 0 when every command passed.
     int RunScript(const std::string& fileName) { return runner->RunFile((kScripts / fileName).string()); }
-
-    // A few commands written in the test.
-    int Run(std::string_view commands) {
-        auto parsed = engine::ParseScript(commands, "inline");
-        EXPECT_TRUE(parsed.script) << parsed.error;
-        return parsed.script ? runner->Run(*parsed.script) : 1;
-    }
-
-    template <class T>
-    T* Find(std::string_view name) {
-        auto* found = dynamic_cast<T*>(FindNamed(app->Root(), name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     // A file below the data folder, as a stored download.
     void Store(const fs::path& relative, std::string_view content) {
@@ -109,11 +65,6 @@ protected:
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
     }
-
-    fs::path work;
-    engine::Options options;
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::ScriptRunner> runner;  // after app: ends first
 };
 
 TEST_F(AppScenarioTest, BookToContentsAndBackByButtonAndKeyWithAClickForEveryStep) {

@@ -20,12 +20,14 @@
 #include "engine/core/node.h"
 #include "engine/platform/application.h"
 #include "games/grid/letter_grid_main.h"
+#include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+using scenario_test::FindNamed;
+using scenario_test::kFixture;
 
 struct GridGame {
     const char* screen;
@@ -34,14 +36,6 @@ struct GridGame {
 
 void PrintTo(const GridGame& game, std::ostream* os) {
     *os << game.screen;
-}
-
-engine::Node* FindNamed(engine::Node& node, std::string_view name) {
-    if (node.name == name) return &node;
-    for (const auto& child : node.Children()) {
-        if (engine::Node* found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 class GridScenarioTest : public ::testing::TestWithParam<GridGame> {

@@ -26,12 +26,13 @@
 #include "media/audio_player_popup.h"
 #include "media/flash_card_popup.h"
 #include "media/tobalo_player.h"
+#include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixture = fs::path(TOBALO_BINARY_DIR) / "fixture-course";
+using scenario_test::kFixture;
 
 // The progress bar runs from x 350 to 1380 on the open panel, the volume bar from 1550 to 1724;
 // both at the panel's middle height.
@@ -42,14 +43,6 @@ std::string At(float x, float y) {
 }
 std::string BarAt(float rate) {
     return At(kBarLeft + rate * kBarWidth, kBarY);
-}
-
-engine::Node* FindNamed(engine::Node& node, std::string_view name) {
-    if (node.name == name) return &node;
-    for (const auto& child : node.Children()) {
-        if (engine::Node* found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 // A video of 1000 frames at 25 fps with a sound track (a keyframe every 100 frames, so that a
@@ -94,47 +87,20 @@ std::vector<uint8_t> SilentWav(int seconds) {
     return wav;
 }
 
-class MediaScenarioTest : public ::testing::Test {
+class MediaScenarioTest : public scenario_test::ScenarioTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(kFixture / "resources")) << "the fixture course is built by CTest";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work = fs::path(TOBALO_BINARY_DIR) / "tests" / "scenarios" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-        fs::current_path(work);
-        options.headless = true;
+        ScenarioTest::SetUp();
+        if (HasFatalFailure()) return;
         // A small screen keeps the many frames cheap; taps are in reference units all the same.
         options.width = 640;
         options.height = 360;
-        options.resourcesDir = (kFixture / "resources").string();
-        options.dataDir = (work / "data").string();
         sink = engine::Logger::AddSink([this](engine::LogLevel, std::string_view line) {
             std::lock_guard guard(logLock);
             log.emplace_back(line);
         });
     }
     void TearDown() override { engine::Logger::RemoveSink(sink); }
-
-    void Start() {
-        app = std::make_unique<engine::Application>(options);
-        runner = std::make_unique<engine::ScriptRunner>(*app);
-        ASSERT_TRUE(app->Start(BuildTobaloScene));
-    }
-
-    int Run(std::string_view commands) {
-        auto parsed = engine::ParseScript(commands, "inline");
-        EXPECT_TRUE(parsed.script) << parsed.error;
-        return parsed.script ? runner->Run(*parsed.script) : 1;
-    }
-
-    template <class T>
-    T* Find(std::string_view name) {
-        auto* found = dynamic_cast<T*>(FindNamed(app->Root(), name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     int LogCount(std::string_view text) {
         std::lock_guard guard(logLock);
@@ -143,19 +109,22 @@ protected:
         return n;
     }
 
-    // The unit's song video, stored as downloaded.
-    void StoreVideo(const fs::path& video) {
+    // Book 1, unit 1: the way to the unit's contents, then the item at `row`.
+    static std::string ToUnitContents(int row) {
+        const std::string toUnit =
+            "frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n";
+        return toUnit + "tap ContentsListMenu" + std::to_string(row) + "\n";
+    }
+
+    // `video` stored as the unit's downloaded song, the app started and Sound opened: the player
+    // plays; by default the panel has slid in.
+    TobaloPlayer* OpenStoredVideo(const fs::path& video, const char* then = "wait 0.6") {
         const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
         fs::create_directories(stored.parent_path());
         fs::copy_file(video, stored, fs::copy_options::overwrite_existing);
-    }
-
-    // Book 1, unit 1, Sound: the player opens and plays; by default the panel has slid in.
-    TobaloPlayer* OpenVideo(const char* then = "wait 0.6") {
-        EXPECT_EQ(Run(std::string("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\n"
-                                  "frames 2\ntap ContentsListMenu1\n") +
-                      then),
-                  0);
+        Start();
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_EQ(Run(ToUnitContents(1) + then), 0);
         auto* player = Find<TobaloPlayer>("TobaloPlayer");
         EXPECT_TRUE(player && player->IsPlay());
         return player;
@@ -163,10 +132,6 @@ protected:
 
     int Prepares() { return LogCount("VideoPlayer videoPlayer prepared"); }
 
-    fs::path work;
-    engine::Options options;
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::ScriptRunner> runner;
     int sink = 0;
     std::mutex logLock;
     std::vector<std::string> log;
@@ -175,9 +140,7 @@ protected:
 // Video player.
 
 TEST_F(MediaScenarioTest, SeeksBackwardsThroughAFreshPrepareForwardsByFrameAndTheEndRewindsToFrameOne) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(player->TotalProgress(), 1000);
@@ -234,9 +197,7 @@ TEST_F(MediaScenarioTest, AStoredVideoThatIsGarbageIsDroppedAndItsEntryCoveredAg
 }
 
 TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAndResumes) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(Run("press " + BarAt(0.2f) + "\nmove " + BarAt(0.3f) + "\nmove " + BarAt(0.6f)), 0);
@@ -252,9 +213,7 @@ TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAn
 }
 
 TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     EXPECT_EQ(Run("tap TobaloPlayer/repeatButton\nexpect-log \"isRepeat : True\""), 0);
@@ -273,9 +232,7 @@ TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
 }
 
 TEST_F(MediaScenarioTest, PanelHidesThreeSecondsAfterItsLastUseUnlessTheTouchIsOnThePanel) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     // The repeat button does not postpone the hide.
     EXPECT_EQ(
@@ -304,9 +261,7 @@ TEST_F(MediaScenarioTest, PanelHidesThreeSecondsAfterItsLastUseUnlessTheTouchIsO
 }
 
 TEST_F(MediaScenarioTest, MuteAndVolumeAreIndependentAndTheScreenStaysAwakeOnlyWhilePlaying) {
-    StoreVideo(ThousandFrameVideo());
-    Start();
-    TobaloPlayer* player = OpenVideo();
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);
     engine::AudioChannel* sound = player->GetAudioSource();
     EXPECT_FALSE(sound->Mute());
@@ -335,9 +290,7 @@ TEST_F(MediaScenarioTest, MuteAndVolumeAreIndependentAndTheScreenStaysAwakeOnlyW
 
 // A course video from start to end: every picture is shown, each while the sound is at its time.
 TEST_F(MediaScenarioTest, ACourseVideoPlaysToItsEndWithEveryPictureAtItsSoundsTime) {
-    StoreVideo(kFixture / "server" / "sound" / "sound_l1_u1.mp4");
-    Start();
-    TobaloPlayer* player = OpenVideo("frames 1");
+    TobaloPlayer* player = OpenStoredVideo(kFixture / "server" / "sound" / "sound_l1_u1.mp4", "frames 1");
     ASSERT_TRUE(player);
     engine::VideoPlayer* video = player->GetVideoPlayer();
     engine::AudioChannel* sound = player->GetAudioSource();
@@ -460,9 +413,7 @@ TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTra
 
 TEST_F(MediaScenarioTest, CardsSlideOneWidthWrapAroundAndDropRequestsDuringASlide) {
     Start();
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
-                  "tap ContentsListMenu0\nframes 2"),
-              0);
+    EXPECT_EQ(Run(ToUnitContents(0) + "frames 2"), 0);
     auto* popup = Find<FlashCardPopup>("FlashCardPopup");
     ASSERT_TRUE(popup);
     const auto& cards = popup->FlashCards();
@@ -512,9 +463,7 @@ TEST_F(MediaScenarioTest, CardsSlideOneWidthWrapAroundAndDropRequestsDuringASlid
 
 TEST_F(MediaScenarioTest, ATapDuringASlideTurnsTheNewCardWhichSpeaksOnceAtTheEndOfTheTurn) {
     Start();
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
-                  "tap ContentsListMenu0\nframes 2"),
-              0);
+    EXPECT_EQ(Run(ToUnitContents(0) + "frames 2"), 0);
     auto* popup = Find<FlashCardPopup>("FlashCardPopup");
     ASSERT_TRUE(popup);
     for (const FlashCardComponent* card : popup->FlashCards())

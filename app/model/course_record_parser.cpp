@@ -67,19 +67,18 @@ void ReadValue(const json& value, const Fields& at, Record& out) {
     ReadFields(Fields{value, at.path, at.wrongFields}, out);
 }
 
+// A value of the wrong type leaves `out` at its default and is noted with its path.
+template <class Field>
+void ReadOrDefault(const json& value, const Fields& at, Field& out);
+
 template <class Element>
 void ReadValue(const json& value, const Fields& at, std::vector<Element>& out) {
     if (!value.is_array()) throw FormatError{"must be an array"};
     out.resize(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
-        const Fields element{value, JoinPath(at.path, fmt::format("[{}]", i)), at.wrongFields};
-        try {
-            ReadValue(value[i], element, out[i]);
-        } catch (const FormatError& e) {
-            // One wrong element takes its default; its neighbours stay.
-            out[i] = Element{};
-            at.wrongFields.push_back(fmt::format("{} {}", element.path, e.problem));
-        }
+        // One wrong element takes its default; its neighbours stay.
+        ReadOrDefault(value[i], Fields{value, JoinPath(at.path, fmt::format("[{}]", i)), at.wrongFields},
+                      out[i]);
     }
 }
 
@@ -88,19 +87,23 @@ void ReadValue(const json& value, const Fields& at, std::optional<std::vector<El
     ReadValue(value, at, out.emplace());
 }
 
+template <class Field>
+void ReadOrDefault(const json& value, const Fields& at, Field& out) {
+    try {
+        ReadValue(value, at, out);
+    } catch (const FormatError& e) {
+        out = Field{};
+        at.wrongFields.push_back(fmt::format("{} {}", at.path, e.problem));
+    }
+}
+
 // Reads one key's value; an absent or null key leaves the field as it is, one of the wrong type
 // leaves it at its default.
 template <class Field>
 void Read(const Fields& o, const char* key, Field& field) {
     const auto found = o.object.find(key);
     if (found == o.object.end() || found->is_null()) return;
-    const Fields at{o.object, JoinPath(o.path, key), o.wrongFields};
-    try {
-        ReadValue(*found, at, field);
-    } catch (const FormatError& e) {
-        field = Field{};
-        o.wrongFields.push_back(fmt::format("{} {}", at.path, e.problem));
-    }
+    ReadOrDefault(*found, Fields{o.object, JoinPath(o.path, key), o.wrongFields}, field);
 }
 
 template <>

@@ -260,10 +260,6 @@ void Game06Main::EndStep() {
     if (soundManager) soundManager->StopBg("bgm_game06");
 }
 
-void Game06Main::PlayEffectSound(std::string_view name) {
-    if (soundManager) soundManager->PlayEffect(name, false);
-}
-
 void Game06Main::OnDisable() {
     if (soundManager) soundManager->StopBg("bgm_game06");
     Frame().Close();

@@ -35,7 +35,6 @@ public:
     void RetryGame();
     void OnClickCard(Game06Card* card);
     void OnSelectCard(Game06Card* card);
-    void PlayEffectSound(std::string_view name);
 
     bool IsGaming() const { return isGaming; }
     int CountCorrect() const { return countCorrect; }

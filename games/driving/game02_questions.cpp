@@ -4,6 +4,7 @@
 
 #include "app/model/enums.h"
 #include "app/shell/ebook_sprites.h"
+#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "games/driving/game02_question_box.h"
 
@@ -47,6 +48,24 @@ const std::string& Game02Questions::Sound(int step) const {
 void Game02Questions::SkipLog(int step, std::string_view reason) const {
     engine::Logger::Error(fmt::format("{}: record {} unit {}, step {} (\"{}\"): {}; the question is skipped",
                                       gameName, data.book, data.unit, step, CorrectString(step), reason));
+}
+
+bool Game02Questions::SetFirstAskableStep(int& step, Game02QuestionBox& box,
+                                          std::vector<std::string>& candidates, engine::Random& random) {
+    for (; step <= MaxStep(); ++step) {
+        if (SetQuestionAndExample(step, box, candidates, random)) return true;
+    }
+    step = MaxStep();
+    return false;
+}
+
+engine::Routine Game02Questions::CoHearWord(int step, TobaloSoundManager* sounds) const {
+    float seconds = 0;
+    if (sounds) {
+        sounds->PlayWord(Sound(step));
+        seconds = sounds->GetWordAudioClipTime();
+    }
+    co_await engine::Seconds(seconds);
 }
 
 bool Game02Questions::SetQuestionAndExample(int step, Game02QuestionBox& box,

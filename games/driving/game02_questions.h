@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "app/model/word_game_data.h"
+#include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/driving/game02_examples.h"
 
 class EbookSprites;
 class Game02QuestionBox;
+class TobaloSoundManager;
 
 namespace engine {
 class Random;
@@ -35,8 +37,14 @@ public:
     // its candidates, the answer first. False when the record cannot ask it (logged).
     bool SetQuestionAndExample(int step, Game02QuestionBox& box, std::vector<std::string>& candidates,
                                engine::Random& random);
+    // The same for the first step from `step` on that the record can ask; false, with `step` the
+    // last one, when none is left.
+    bool SetFirstAskableStep(int& step, Game02QuestionBox& box, std::vector<std::string>& candidates,
+                             engine::Random& random);
     // The answer shows: HIGH uncovers it in the sentence, LOW puts the word in place of the picture.
     void ShowAnswer(Game02QuestionBox& box) const;
+    // Plays the word of step `step` and waits for its clip to end (at once without sounds).
+    engine::Routine CoHearWord(int step, TobaloSoundManager* sounds) const;
 
     // The answer and the word sound of a step ("" outside the order).
     const std::string& CorrectString(int step) const;

@@ -101,10 +101,6 @@ void Game08Main::JumpPlayer() {
     PlayEffectSound(JUMP_SOUND);
 }
 
-void Game08Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void Game08Main::StartBgm() {
     if (!soundManager) return;
     soundManager->SetBgVolume(BGM_VOLUME);
@@ -122,15 +118,11 @@ void Game08Main::InitailizeExamples() {
 
 bool Game08Main::PrepareQuestion() {
     questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    for (; currentStep <= maxStep; ++currentStep) {
-        std::vector<std::string> candidates;
-        if (!questions.SetQuestionAndExample(currentStep, *questionBox, candidates, engine::Random::Shared()))
-            continue;
-        exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
-        return true;
-    }
-    currentStep = maxStep;
-    return false;
+    std::vector<std::string> candidates;
+    if (!questions.SetFirstAskableStep(currentStep, *questionBox, candidates, engine::Random::Shared()))
+        return false;
+    exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
+    return true;
 }
 
 engine::Routine Game08Main::CoUpdate() {
@@ -205,12 +197,7 @@ void Game08Main::CheckNextStep() {
 }
 
 engine::Routine Game08Main::CoPlayCorrectSound() {
-    float seconds = 0;
-    if (soundManager) {
-        soundManager->PlayWord(questions.Sound(currentStep));
-        seconds = soundManager->GetWordAudioClipTime();
-    }
-    co_await engine::Seconds(seconds);
+    co_await questions.CoHearWord(currentStep, soundManager);
     frame.displayCorrect->Hide();
     NextStep();
 }

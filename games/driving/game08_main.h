@@ -60,7 +60,6 @@ public:
     void OnPointerUp(const engine::PointerEvent&) override {}
     void CheckExmaple(const std::string& word);
     void OnClickPassButton();
-    void PlayEffectSound(std::string_view sound);
 
     int CurrentStep() const { return currentStep; }
     int CurrentScore() const { return currentScore; }

@@ -45,10 +45,6 @@ std::optional<std::array<int, 3>> ParseHint(const std::string& hint, std::array<
 
 }  // namespace
 
-void Game03Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void Game03Main::PlayLoopEffectSound(std::string_view sound) {
     if (soundManager) soundManager->PlayLoopEffect(sound);
 }

@@ -43,7 +43,6 @@ public:
     void ShowExam();
     // Judges the sign the character rode to: "L" the left one, anything else the right one.
     void chkDap(const std::string& str);
-    void PlayEffectSound(std::string_view sound);
     void PlayLoopEffectSound(std::string_view sound);
     void StopLoopEffectSound(std::string_view sound);
 

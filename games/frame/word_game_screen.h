@@ -35,6 +35,8 @@ public:
     // Whether the last Open could read its record. A record that is not valid JSON leaves the
     // game's data as it was, and the controller opens nothing.
     bool IsRecordReadable() const { return recordReadable; }
+    // A sound of the game or of its frame's buttons (nothing without a sound manager).
+    void PlayEffectSound(std::string_view sound);
 
 protected:
     bool recordReadable = false;

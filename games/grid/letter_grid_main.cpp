@@ -298,10 +298,6 @@ void LetterGridMain::OnClickHint() {
     PlayEffectSound(SoundConstants::SHOW_HINT);
 }
 
-void LetterGridMain::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void LetterGridMain::OnDisable() {
     if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_04);
     hitSet.clear();

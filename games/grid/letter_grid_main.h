@@ -43,7 +43,6 @@ public:
     void EndTouch();
     void PlayWordSound();
     void OnClickHint();
-    void PlayEffectSound(std::string_view sound);
 
     engine::Canvas* mainCanvas = nullptr;
 

@@ -61,10 +61,6 @@ void Game01Main::SetBookType(BookType book) {
     exmapleObjDelay = 3;
 }
 
-void Game01Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
-}
-
 void Game01Main::OnSelectWord(int selectIndex) {
     Logger::Log("### OnSelectWord : " + std::to_string(selectIndex));
 }

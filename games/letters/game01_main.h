@@ -61,7 +61,6 @@ public:
     void StartGame();
     void RetryGame();
     void OnClickPassButton();
-    void PlayEffectSound(std::string_view sound);
     void OnSelectWord(int selectIndex);
     void OnClickListenButton();
     void OnClickCloseButton();

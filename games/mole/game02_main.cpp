@@ -80,12 +80,8 @@ void Game02Main::CreateMoles() {
 
 bool Game02Main::PrepareQuestion() {
     questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    for (; currentStep <= maxStep; ++currentStep) {
-        if (questions.SetQuestionAndExample(currentStep, *questionBox, exampleStrings,
-                                            engine::Random::Shared()))
-            return true;
-    }
-    currentStep = maxStep;
+    if (questions.SetFirstAskableStep(currentStep, *questionBox, exampleStrings, engine::Random::Shared()))
+        return true;
     exampleStrings.clear();
     return false;
 }
@@ -121,10 +117,6 @@ void Game02Main::RetryGame() {
         return;
     }
     ShowMoles();
-}
-
-void Game02Main::PlayEffectSound(std::string_view sound) {
-    if (soundManager) soundManager->PlayEffect(sound, false);
 }
 
 void Game02Main::StartBgm() {
@@ -216,12 +208,7 @@ void Game02Main::CheckNextStep() {
 }
 
 engine::Routine Game02Main::CoPlayCorrectSound() {
-    float seconds = 0;
-    if (soundManager) {
-        soundManager->PlayWord(questions.Sound(currentStep));
-        seconds = soundManager->GetWordAudioClipTime();
-    }
-    co_await engine::Seconds(seconds);
+    co_await questions.CoHearWord(currentStep, soundManager);
     frame.displayCorrect->Hide();
     NextStep();
 }

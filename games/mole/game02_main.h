@@ -38,7 +38,6 @@ public:
     void OnChangeExample(Game02Mole* mole);
     void OnReturnExample(Game02Mole*) {}
     void OnClickPassButton();
-    void PlayEffectSound(std::string_view sound);
 
     int CurrentStep() const { return currentStep; }
     int CurrentScore() const { return currentScore; }

@@ -293,10 +293,6 @@ engine::Routine Game07Main::CoCorrectSentence() {
     NextStep();
 }
 
-void Game07Main::PlayEffectSound(std::string_view name) {
-    if (soundManager) soundManager->PlayEffect(name, false);
-}
-
 void Game07Main::OnDisable() {
     if (soundManager) soundManager->StopBg("bgm_game04");
     if (questionBox) questionBox->Dispose();

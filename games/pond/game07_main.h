@@ -52,7 +52,6 @@ public:
     void BeginTouch();
     void EndTouch();
     void OnClickPlayAnswer();
-    void PlayEffectSound(std::string_view name);
 
     int CurrentStep() const { return currentStep; }
     const std::string& CorrectString() const { return correctString; }
