@@ -15,6 +15,7 @@
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "engine/net/http.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "menus/contents_list_menu.h"
@@ -50,6 +51,7 @@ protected:
     void TearDown() override {
         engine::Node::DestroyRoot(std::move(canvas));
         CustomCertificateHandler::PUBLIC_KEY.clear();
+        engine::Http::SetStallTimeout(60);
         ContentTest::TearDown();
     }
 
@@ -88,9 +90,11 @@ void PrintTo(const MovieFailure& failure, std::ostream* out) {
 }
 
 // Points the asset manager at a server that gives `answer` instead of the video.
-std::function<std::shared_ptr<void>(TobaloAssetManager&)> LyingAnswer(std::string answer) {
-    return [answer](TobaloAssetManager& manager) {
-        auto liar = std::make_shared<LyingServer>(*MovieDownloadTest::server, answer);
+std::function<std::shared_ptr<void>(TobaloAssetManager&)> LyingAnswer(std::string answer,
+                                                                      bool stall = false) {
+    return [answer, stall](TobaloAssetManager& manager) {
+        if (stall) engine::Http::SetStallTimeout(1);  // TearDown puts the default back
+        auto liar = std::make_shared<LyingServer>(*MovieDownloadTest::server, answer, stall);
         manager.serverUrl = liar->Url();
         return std::shared_ptr<void>(liar);
     };
@@ -132,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        return std::shared_ptr<void>();
                                    }},
                       MovieFailure{"ConnectionCutInTheBody", LyingAnswer(LyingServer::CutBody())},
+                      MovieFailure{"ServerStallsInTheBody", LyingAnswer(LyingServer::CutBody(), true)},
                       MovieFailure{"RedirectedElsewhere", LyingAnswer(LyingServer::Redirect())},
                       MovieFailure{
                           "RedirectedToPlainHttp",

@@ -56,7 +56,8 @@ protected:
 };
 
 // A server that lies: it presents the content server's own certificate (so the pinned key
-// matches), sends `answer` (status line, headers and what body it likes) and cuts the connection.
+// matches), sends `answer` (status line, headers and what body it likes) and cuts the connection,
+// or with `stall` keeps it open, sending nothing more, until the client gives up (10 s at most).
 // Serves one connection within 10 s, then stops by itself.
 class LyingServer {
 public:
@@ -72,7 +73,8 @@ public:
                "moved on!";
     }
 
-    LyingServer(const ContentServer& server, std::string answer) : answer_(std::move(answer)) {
+    LyingServer(const ContentServer& server, std::string answer, bool stall = false)
+        : answer_(std::move(answer)), stall_(stall) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -107,6 +109,8 @@ private:
             char request[4096];
             SSL_read(ssl, request, sizeof request);
             SSL_write(ssl, answer_.data(), static_cast<int>(answer_.size()));
+            pollfd hangUp{client, POLLIN, 0};
+            if (stall_) poll(&hangUp, 1, 10000);
         }
         SSL_free(ssl);  // no close_notify: the connection is cut
         SSL_CTX_free(context);
@@ -114,6 +118,7 @@ private:
     }
 
     std::string answer_;
+    bool stall_ = false;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;

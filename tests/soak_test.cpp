@@ -86,6 +86,9 @@ public:
     uint64_t quits_ = 0;
     double longestFrameSeconds = 0;
     std::string longestFrameAt;
+    // The main thread's own part of a frame (the wait for background work left out).
+    double longestOwnFrameSeconds = 0;
+    std::string longestOwnFrameAt;
     std::set<std::string> screensSeen;
     std::map<std::string, int> verbs;
 
@@ -137,14 +140,19 @@ private:
             app_->RunFrame();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            if (seconds <= longestFrameSeconds) continue;
-            longestFrameSeconds = seconds;
-            const std::string shown = TobaloNavigator::popupList.empty()
-                                          ? std::string("BookListPopup")
-                                          : TobaloNavigator::popupList.back()->name;
-            longestFrameAt = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ +
-                             ", " + shown + " shown)";
+            KeepIfLonger(seconds, longestFrameSeconds, longestFrameAt);
+            KeepIfLonger(app_->LastFrameOwnSeconds(), longestOwnFrameSeconds, longestOwnFrameAt);
         }
+    }
+
+    void KeepIfLonger(double seconds, double& longest, std::string& at) const {
+        if (seconds <= longest) return;
+        longest = seconds;
+        const std::string shown = TobaloNavigator::popupList.empty()
+                                      ? std::string("BookListPopup")
+                                      : TobaloNavigator::popupList.back()->name;
+        at = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ + ", " + shown +
+             " shown)";
     }
 
     std::string Step() {
@@ -304,7 +312,9 @@ protected:
         std::cout << "soak seed " << seed << ": " << events << " events in " << seconds << " s," << verbs
                   << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
                   << distinctErrors.size() << " distinct), longest frame " << run.longestFrameSeconds * 1000
-                  << " ms at " << run.longestFrameAt << "\n  screens:" << screens << "\n";
+                  << " ms at " << run.longestFrameAt << ", longest main-thread part of a frame "
+                  << run.longestOwnFrameSeconds * 1000 << " ms at " << run.longestOwnFrameAt
+                  << "\n  screens:" << screens << "\n";
         size_t shownErrors = 0;
         for (const auto& error : distinctErrors)
             if (shownErrors++ < 5) std::cout << "  error: " << error << "\n";

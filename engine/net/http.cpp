@@ -16,6 +16,7 @@ std::vector<HttpRequest*>& LiveRequests() {
 }
 
 uint64_t simulatedRate = 0;  // main thread only
+long stallSeconds = 60;      // main thread only
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void HttpRequest::Publish() {
 
 std::unique_ptr<HttpRequest> Http::Get(std::string url, std::unique_ptr<CertificateHandler> handler) {
     HttpClient& client = HttpClient::Instance();  // first, so libcurl is initialised
-    auto transfer = std::make_shared<HttpTransfer>(url, std::move(handler));
+    auto transfer = std::make_shared<HttpTransfer>(url, std::move(handler), stallSeconds);
     std::unique_ptr<HttpRequest> request(new HttpRequest(transfer, std::move(url)));
     client.Start(std::move(transfer));
     return request;
@@ -72,6 +73,10 @@ bool Http::Busy() {
 
 void Http::SetSimulatedRate(uint64_t bytesPerSecond) {
     simulatedRate = bytesPerSecond;
+}
+
+void Http::SetStallTimeout(long seconds) {
+    stallSeconds = seconds;
 }
 
 void Http::Poll() {

@@ -64,6 +64,9 @@ public:
     // one when headless, so still frame-exact), however fast the transfer underneath went, and
     // end (in success or failure) once all that it received has been shown. 0 turns it off.
     static void SetSimulatedRate(uint64_t bytesPerSecond);
+    // A request whose server sends nothing for this long fails (60 s unless set); requests started
+    // afterwards use it.
+    static void SetStallTimeout(long seconds);
 };
 
 }  // namespace engine

@@ -69,7 +69,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* userdata) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> certificateHandler)
+HttpTransfer::HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> certificateHandler,
+                           long stallSeconds)
     : handler(std::move(certificateHandler)), easy(curl_easy_init()) {
     if (!easy) return;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -82,9 +83,9 @@ HttpTransfer::HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> 
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
     // Bodies are large (videos, archives): fewer, bigger reads.
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
-    // A server that stops sending for a minute has failed.
+    // A server that stops sending has failed.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);

@@ -16,7 +16,8 @@
 namespace engine {
 
 struct HttpTransfer {
-    HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> handler);
+    // Fails once the server has sent nothing for `stallSeconds`.
+    HttpTransfer(std::string url, std::unique_ptr<CertificateHandler> handler, long stallSeconds);
     ~HttpTransfer();
     // Ends the transfer with curl's result: sets error/status, frees the handle, then `finished`.
     void Finish(CURLcode result);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <thread>
 
@@ -190,6 +191,7 @@ double Application::SecondsUntilFrameNeeded() const {
 
 void Application::RunFrame() {
     if (Time::IsVirtual()) AwaitBackgroundJobs();
+    const auto ownStart = std::chrono::steady_clock::now();
     Time::BeginFrame();
     PollEvents();
     MainThread::Drain();
@@ -224,6 +226,7 @@ void Application::RunFrame() {
         DestroyScene();
         BuildScene();
     }
+    lastFrameOwnSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - ownStart).count();
 }
 
 // Virtual frames run as fast as the machine allows while background work takes real time, so

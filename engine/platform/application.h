@@ -54,6 +54,9 @@ public:
     void RunFor(double seconds);
     // One frame (automation and tests step with this).
     void RunFrame();
+    // Wall time the last RunFrame spent on the main thread's own work, without the headless wait
+    // for background jobs: a figure for stalls, not a rule.
+    double LastFrameOwnSeconds() const { return lastFrameOwnSeconds_; }
 
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return quitRequested_; }
@@ -128,6 +131,7 @@ private:
     bool drawnStale_ = true;        // the pixels do not show the scene's last frame wholly as it stands
     bool backgroundStuck_ = false;  // a job outlived the wait cap; not waited for until idle
     int exitCode_ = 0;
+    double lastFrameOwnSeconds_ = 0;
 };
 
 }  // namespace engine
