@@ -133,8 +133,12 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
+    // A folder of the test's own: CTest runs the tests of this fixture side by side.
     std::string Write(const std::string& text) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / "tobalo_settings.json";
+        const auto folder = std::filesystem::path(::testing::TempDir()) /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(folder);
+        const auto path = folder / "tobalo_settings.json";
         std::ofstream(path) << text;
         return path.string();
     }
