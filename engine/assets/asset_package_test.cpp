@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/assets/asset_package.h"
+#include "engine/core/allocation_hook.h"
+#include "engine/core/background_job.h"
 #include "engine/core/main_thread.h"
 #include "engine/storage/files.h"
 #include "engine/storage/zip_writer.h"
@@ -164,6 +166,20 @@ TEST_F(AssetPackageTest, ReleaseUnusedDropsOnlyItemsNobodyHolds) {
     auto again = package->LoadPicture("ball");  // decoded afresh
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Width(), 8);
+}
+
+// A package still on its way belongs to its load: releasing the unused items then must neither wait
+// for its decoding nor drop what it decoded, which the frame loop would have to decode again.
+TEST_F(AssetPackageTest, ReleaseUnusedLeavesAPackageOnItsWayAlone) {
+    auto load = AssetPackage::LoadFromFileAsync(path);
+    ASSERT_TRUE(BackgroundJob::WaitForNone(10));  // decoded, not yet handed over
+    AssetPackage::ReleaseUnused();
+    AwaitOnFrameLoop(*load);
+    ASSERT_TRUE(load->Package());
+    const long before = heapAllocations.load();
+    const auto pictures = load->Package()->LoadAllPictures();
+    EXPECT_LE(heapAllocations.load() - before, 2) << "pictures decoded again on the frame loop";
+    EXPECT_EQ(pictures.size(), 2u);
 }
 
 }  // namespace
