@@ -195,10 +195,21 @@ std::shared_ptr<SoundClip> AssetPackage::LoadClip(std::string_view name) {
 }
 
 void AssetPackage::Unload() {
-    std::lock_guard lock(mutex_);
-    reader_.reset();
-    std::vector<uint8_t>().swap(bytes_);
-    items_.clear();
+    // Freeing a unit's decoded sound and pictures takes longer than a frame: the loading thread
+    // does it, after whatever it loads now. Items handed out stay with their holders.
+    struct Released {
+        std::vector<uint8_t> bytes;
+        std::unique_ptr<ZipReader> reader;  // points into the bytes: goes first
+        std::vector<Item> items;
+    };
+    auto released = std::make_shared<Released>();
+    {
+        std::lock_guard lock(mutex_);
+        released->bytes.swap(bytes_);
+        released->reader = std::move(reader_);
+        released->items.swap(items_);
+    }
+    LoadQueue::Instance().Post([released = std::move(released)]() mutable { released.reset(); });
 }
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "engine/assets/asset_package.h"
+#include "engine/assets/load_queue.h"
 #include "engine/core/allocation_hook.h"
 #include "engine/core/background_job.h"
 #include "engine/core/main_thread.h"
@@ -180,6 +182,23 @@ TEST_F(AssetPackageTest, ReleaseUnusedLeavesAPackageOnItsWayAlone) {
     const auto pictures = load->Package()->LoadAllPictures();
     EXPECT_LE(heapAllocations.load() - before, 2) << "pictures decoded again on the frame loop";
     EXPECT_EQ(pictures.size(), 2u);
+}
+
+// Freeing a unit's decoded items can take longer than a frame: Unload leaves it to the loading
+// thread (held here behind another job), so the caller's frame goes on at once.
+TEST_F(AssetPackageTest, UnloadFreesTheItemsOnTheLoadingThread) {
+    auto package = AssetPackage::LoadFromFile(path);
+    ASSERT_TRUE(package);
+    std::weak_ptr<SoundClip> clip = package->LoadClip("apple");
+    ASSERT_FALSE(clip.expired());
+    std::promise<void> release;
+    LoadQueue::Instance().Post([held = release.get_future().share()] { held.wait(); });
+    package->Unload();
+    EXPECT_FALSE(package->LoadClip("apple"));
+    EXPECT_FALSE(clip.expired()) << "freed by the caller";
+    release.set_value();
+    ASSERT_TRUE(BackgroundJob::WaitForNone(10));
+    EXPECT_TRUE(clip.expired());
 }
 
 }  // namespace
