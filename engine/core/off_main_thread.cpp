@@ -18,6 +18,8 @@ Routine CoRunOffMainThread(std::function<void()> work) {
         finished.store(true, std::memory_order_release);
         job.End();
     });
+    // Never in the frame it began, however fast the work: headless runs stay frame-exact.
+    co_await NextFrame();
     co_await Until([&finished] { return finished.load(std::memory_order_acquire); });
 }
 

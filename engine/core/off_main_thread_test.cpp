@@ -39,5 +39,21 @@ TEST(OffMainThreadTest, FramesGoOnWhileTheWorkRunsAndTheRoutineResumesAfterIt) {
     EXPECT_NE(worker, std::this_thread::get_id());
 }
 
+// However fast the work, its routine goes on in the next frame, never the one it began in: a
+// headless run takes the same frames on any machine.
+TEST(OffMainThreadTest, EvenWorkDoneAtOnceResumesItsRoutineInTheNextFrame) {
+    testkit::ResetCore();
+    auto root = Node::CreateRoot("root");
+    std::promise<void> release;
+    release.set_value();
+    std::thread::id worker;
+    bool done = false;
+    root->StartRoutine(DeleteSomething(release.get_future().share(), worker, done));
+    ASSERT_TRUE(BackgroundJob::WaitForNone(10));
+    EXPECT_FALSE(done);
+    testkit::RunFrame(root.get());
+    EXPECT_TRUE(done);
+}
+
 }  // namespace
 }  // namespace engine
