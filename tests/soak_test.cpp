@@ -7,7 +7,8 @@
 //   TOBALO_SOAK_SEED=7 TOBALO_SOAK_EVENTS=1234 BUILD/soak_tests --gtest_filter='*App*'
 //
 // TOBALO_SOAK_EVENTS sets the length of every run (bench/soak.sh runs long ones for many seeds).
-// The main thread's own time per frame (headless waits left out) is reported per screen; with
+// The main thread's own time per frame (headless waits and the time the machine kept it waiting
+// for a core left out: the soak shares a loaded machine) is reported per screen; with
 // TOBALO_SOAK_FRAME_BUDGET_MS set, a frame over that budget breaks the run like any rule. Timing
 // depends on the machine, so only the long soak sets it.
 #include <gtest/gtest.h>
@@ -59,6 +60,14 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Seconds this thread has waited, runnable, for a core (Linux's per-thread scheduler figures).
+double RunQueueSeconds() {
+    std::ifstream in("/proc/thread-self/schedstat");
+    uint64_t onCpu = 0, waited = 0;
+    in >> onCpu >> waited;
+    return static_cast<double>(waited) / 1e9;
+}
+
 std::string Milliseconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
@@ -103,7 +112,9 @@ public:
 
     uint64_t quits_ = 0;
     Longest longestFrame;
-    // The main thread's own part of a frame (the headless waits left out), per screen shown.
+    Longest longestWaitForACore;  // runnable, not running: the machine's load, not the app
+    // The main thread's own part of a frame (the headless waits and the waits for a core left
+    // out), per screen shown.
     std::map<std::string, Longest> longestOwnFrame;
     uint64_t ownFramesOverOneFrame = 0;
     std::set<std::string> screensSeen;
@@ -155,12 +166,15 @@ private:
         for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
             // The screen the frame began on: a tap that opens one costs the frame of the old.
             const std::string shown = Shown();
+            const double queuedBefore = RunQueueSeconds();
             const auto started = std::chrono::steady_clock::now();
             app_->RunFrame();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double own = app_->LastFrameOwnSeconds();
+            const double queued = RunQueueSeconds() - queuedBefore;
+            const double own = std::max(0.0, app_->LastFrameOwnSeconds() - queued);
             KeepIfLonger(seconds, shown, longestFrame);
+            KeepIfLonger(queued, shown, longestWaitForACore);
             KeepIfLonger(own, shown, longestOwnFrame[shown]);
             if (own > 1.0 / engine::Time::kVirtualFramesPerSecond) ++ownFramesOverOneFrame;
             if (frameBudgetSeconds_ > 0 && own > frameBudgetSeconds_ && overBudget_.empty())
@@ -342,6 +356,7 @@ protected:
                   << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
                   << distinctErrors.size() << " distinct), longest frame "
                   << Milliseconds(run.longestFrame.seconds) << " at " << run.longestFrame.at
+                  << ", longest wait for a core in a frame " << Milliseconds(run.longestWaitForACore.seconds)
                   << ", main-thread frames over one frame " << run.ownFramesOverOneFrame
                   << "\n  screens:" << screens << "\n";
         for (const auto& [screen, longest] : run.longestOwnFrame)
