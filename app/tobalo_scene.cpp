@@ -30,6 +30,8 @@
 #include "media/flash_card_popup_layout.h"
 #include "media/tobalo_player_layout.h"
 #include "menus/audio_select_popup_layout.h"
+#include "menus/book_list_component.h"
+#include "menus/book_list_popup.h"
 #include "menus/book_list_popup_layout.h"
 #include "menus/contents_select_popup_layout.h"
 #include "menus/unit_select_popup_layout.h"
@@ -138,6 +140,14 @@ struct TobaloSceneBuilder {
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
         if (!options.devGame.empty()) OpenDevGame(app, m, options);
+        if (!options.downloadBook.empty()) AskBookDownload(m, options.downloadBook);
+    }
+
+    // Every tile counts as stored, so no tap reaches the book download: the question is asked
+    // here as a tap on a tile that is not would ask it, and its OK starts the real download.
+    static void AskBookDownload(TobaloManager& m, std::string_view book) {
+        const auto index = static_cast<size_t>(book.back() - '1');
+        m.DownloadSelectBook(m.bookListPopup->GetBookListComponent()->BookListMenus().at(index));
     }
 
     // A unit whose record is not of the developer screen's game ends the app (exit 2).
