@@ -33,11 +33,11 @@ keys=(contents_data "level2.zip" "sound_${l}_video.zip" "chant_${l}_video.zip" "
 declare -A source=([contents_data]=contents_data.zip [level2.zip]=android/level2/level2.zip)
 declare -A folder=([contents_data]=data [level2.zip]=.)
 for key in "${keys[@]:2}"; do source[$key]=$key folder[$key]=${key%%_*}; done
-declare -A members
+declare -A members  # in archive order, the order they are written in
 for key in "${keys[@]}"; do
     mkdir -p "$work/expected/$key"
     unzip -q -o "$served/${source[$key]}" -d "$work/expected/$key"
-    members[$key]=$(cd "$work/expected/$key" && find . -type f -printf '%P\n' | sort)
+    members[$key]=$(unzip -Z1 "$served/${source[$key]}" | grep -v '/$')
 done
 
 app=("$build/tobalo" --headless --resources "$build/fixture-course/resources" --settings "$work/state/settings.json"
@@ -95,8 +95,11 @@ kill_app() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
-# Whether a member of the archive is being written (its temp file is in the archive's folder).
-temp_seen() { compgen -G "$saved/${folder[$1]}/.tmp*" >/dev/null; }
+# Whether a member of the archive is being written (its temp file is in the archive's folder),
+# and the one before it (when given) is already in place.
+temp_seen() {
+    [ -z "$2" ] || [ -e "$saved/${folder[$1]}/$2" ] && compgen -G "$saved/${folder[$1]}/.tmp*" >/dev/null
+}
 
 # The later try: leftovers go at start, the book downloads whole and its first unit opens with
 # its song, chant and story uncovered (they are the archives' videos).
@@ -184,10 +187,15 @@ else
         start_app
         echo "frames 240" >&"${APP[1]}"
         if ((i % 2)); then
+            # Each archive in turn, and each time a later member of it.
             key=${keys[$((i / 2 % ${#keys[@]}))]}
+            mapfile -t order <<<"${members[$key]}"
+            m=$((i / (2 * ${#keys[@]}) % ${#order[@]}))
+            before=
+            ((m == 0)) || before=${order[$((m - 1))]}
             tries=0
-            until temp_seen "$key" || ((++tries > 200000)); do :; done
-            label="kill $i: writing ${key%%[._]*}"
+            until temp_seen "$key" "$before" || ((++tries > 200000)); do :; done
+            label="kill $i: writing ${key%%[._]*} #$((m + 1))"
             ((tries <= 200000)) || label+=" (missed)"
         else
             delay=$(awk -v s="$span" -v i="$i" -v n="$kills" 'BEGIN { printf "%.4f", s * (i + 1) / (n + 1) }')
