@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The app killed (SIGKILL) while a book's archives download and unpack, then started again,
 # against the real content server serving the fixture course. Each run starts from a data folder
-# without the book, asks for its download (--download-book) and confirms it; the kill lands at a
-# spread-out moment of the download, every other one as soon as a member is seen being written.
+# without the book, whose tile then shows it not stored (--offer-download): its tap asks for the
+# download and the question's OK starts it. The kill lands at a spread-out moment of the download,
+# every other one as soon as a member is seen being written.
 # After each kill: no member is on disk other than whole, and every archive whose key is set has
 # all its members. Then the app starts again and downloads the book: the killed run's temp files
 # are gone, every key is set, every member whole, and the book's first unit shows its videos.
@@ -41,7 +42,7 @@ for key in "${keys[@]}"; do
 done
 
 app=("$build/tobalo" --headless --resources "$build/fixture-course/resources" --settings "$work/state/settings.json"
-    --data-dir "$data" --download-book "$book")
+    --data-dir "$data" --offer-download "$book")
 
 key_set() {
     [ -f "$data/keyvalues.sqlite3" ] &&
@@ -83,7 +84,7 @@ state_row() {
 start_app() {
     rm -rf "$data"
     coproc APP { exec "${app[@]}" --script - 2>/dev/null; }
-    send "frames 1" && send "tap DownloadAlertPopup/okButton"
+    send "frames 1" && send "tap BookListMenu1" && send "tap DownloadAlertPopup/okButton"
 }
 send() {
     local answer
@@ -109,9 +110,12 @@ later_try() {
         [ "$leftovers" -gt 0 ] && echo 'expect-log "unfinished file(s) of an earlier run"'
         cat <<'SCRIPT'
 frames 1
+expect BookListMenu1/downloadCover visible
+tap BookListMenu1
 tap DownloadAlertPopup/okButton
 frames 120
 expect AlertPopup hidden
+expect BookListMenu1/downloadCover hidden
 tap BookListMenu1
 tap contentsButton
 tap UnitListMenu0
