@@ -44,9 +44,7 @@ bool Game02Screen::AskFirstAskableStep(std::vector<std::string>& candidates) {
 }
 
 void Game02Screen::StartBgm() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(BGM_VOLUME);
-    soundManager->PlayBg(BGM);
+    PlayMusic(BGM, BGM_VOLUME);
 }
 
 void Game02Screen::ShowJudgement() {
@@ -75,13 +73,13 @@ engine::Routine Game02Screen::CoPlayCorrectSound() {
 }
 
 void Game02Screen::ShowEnd() {
-    if (soundManager) soundManager->StopBg(BGM);
+    StopMusic(BGM);
     frame.ShowEnd(currentScore == maxScore);
 }
 
 void Game02Screen::OnDisable() {
     if (!frame.startOverPopup) return;  // hidden while its layout is still being built
-    if (soundManager) soundManager->StopBg(BGM);
+    StopMusic(BGM);
     StopRoutine(correctSoundRoutine);
     CloseGame();
     frame.Close();
