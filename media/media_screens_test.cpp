@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/test_frame.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/test_scene.h"
 #include "media/audio_player_popup_layout.h"
@@ -34,12 +33,8 @@ TEST(MediaScreens, ABarTallerThanItsEndsHasNoLineThroughIt) {
     const engine::Color red = engine::Color::FromRGBA8(255, 0, 0);
     engine::Image* bar = MediaStyle::AddBar(scene.canvas.get(), "bar", red, {543, 41});
     bar->SetAnchoredPosition({600, 0});
-    auto renderer = engine::Renderer::Offscreen(1920, 1080);
-    ASSERT_NE(renderer, nullptr);
-    renderer->BeginFrame(engine::Color::Black());
-    engine::Canvas::DrawAll(*renderer);
-    renderer->EndFrame();
-    const engine::PixelBuffer pixels = renderer->ReadPixels();
+    const engine::PixelBuffer pixels = scene.DrawnPixels();
+    ASSERT_GT(pixels.width, 0);
     for (int y = 525; y <= 555; ++y) EXPECT_EQ(pixels.At(870, y), red) << "row " << y;
 }
 

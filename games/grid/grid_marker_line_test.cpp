@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/test_scene.h"
 #include "engine/world/camera.h"
@@ -28,12 +27,8 @@ TEST(GridMarkerLineTest, SegmentsInLineMeetWithoutASeam) {
     const std::vector<engine::Vec2> trace = {{-2.0037f, 0.0041f}, {0.0049f, 0.0041f}, {2.0061f, 0.0041f}};
     marker->SetPositions(trace);
 
-    auto renderer = engine::Renderer::Offscreen(1920, 1080);
-    ASSERT_NE(renderer, nullptr);
-    renderer->BeginFrame(engine::Color::Black());
-    engine::Canvas::DrawAll(*renderer);
-    renderer->EndFrame();
-    const engine::PixelBuffer pixels = renderer->ReadPixels();
+    const engine::PixelBuffer pixels = scene.DrawnPixels();
+    ASSERT_GT(pixels.width, 0);
 
     const int row = 540;
     const engine::Color marked = pixels.At(960 - 100, row);
