@@ -14,7 +14,7 @@ std::shared_ptr<engine::Texture> Icon(std::string_view emoji) {
     engine::TextStyle style;
     style.fontSize = ICON_SIZE;
     style.color = ShellStyle::NAVY;
-    return engine::RenderText(engine::TextLayout::Layout(emoji, style)).texture;
+    return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(emoji, style)).texture;
 }
 
 engine::UINode* AddAlbumCover(engine::UINode* parent, std::string name, BookType book,
