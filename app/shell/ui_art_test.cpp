@@ -73,7 +73,8 @@ TEST(UiArtTest, GradientsShadeThePictureNotItsFirstPixelRow) {
         picture->Decode();  // at its own size: nothing asked for a drawn size
         ASSERT_FALSE(picture->Pixels().empty()) << name;
         const auto shade = [&](int row) {  // the left pixel's channels added up
-            const uint8_t* p = picture->Pixels().data() + static_cast<size_t>(row) * 4 * picture->PixelWidth();
+            const uint8_t* p =
+                picture->Pixels().data() + static_cast<size_t>(row) * 4 * picture->PixelWidth();
             return p[0] + p[1] + p[2];
         };
         EXPECT_EQ(shade(1), shade(0)) << name;  // no line along the top
