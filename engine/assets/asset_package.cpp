@@ -53,16 +53,25 @@ AssetPackage::AssetPackage(std::string path, std::vector<uint8_t> bytes, std::un
 
 AssetPackage::~AssetPackage() = default;
 
-std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path, std::string* error) {
+std::shared_ptr<AssetPackage> AssetPackage::Read(const std::string& path, std::string* error) {
     std::string reason;
     auto bytes = Files::ReadAll(path, &reason);
     if (!bytes) return Fail(path, reason, error);
     // The reader points into the bytes; moving the vector keeps its buffer where it is.
     auto reader = ZipReader::Open(*bytes, &reason);
     if (!reader) return Fail(path, reason, error);
-    std::shared_ptr<AssetPackage> package(new AssetPackage(path, std::move(*bytes), std::move(reader)));
+    return std::shared_ptr<AssetPackage>(new AssetPackage(path, std::move(*bytes), std::move(reader)));
+}
+
+void AssetPackage::Register(const std::shared_ptr<AssetPackage>& package) {
+    if (!package) return;
     std::lock_guard lock(registryMutex);
     registry.push_back(package);
+}
+
+std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path, std::string* error) {
+    auto package = Read(path, error);
+    Register(package);
     return package;
 }
 
@@ -70,9 +79,12 @@ std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::str
     auto load = std::make_shared<AssetPackageLoad>();
     LoadQueue::Instance().Post([load, path] {
         std::string error;
-        auto package = LoadFromFile(path, &error);
+        auto package = Read(path, &error);
         if (package) package->DecodeAll();
+        // Known to ReleaseUnused only once handed over: before, nobody holds its items, so it would
+        // drop them all (to be decoded again on the frame loop) or wait for the whole decode.
         MainThread::Post([load, package = std::move(package), error = std::move(error)]() mutable {
+            Register(package);
             load->package_ = std::move(package);
             load->error_ = std::move(error);
             load->done_ = true;
@@ -183,10 +195,21 @@ std::shared_ptr<SoundClip> AssetPackage::LoadClip(std::string_view name) {
 }
 
 void AssetPackage::Unload() {
-    std::lock_guard lock(mutex_);
-    reader_.reset();
-    std::vector<uint8_t>().swap(bytes_);
-    items_.clear();
+    // Freeing a unit's decoded sound and pictures takes longer than a frame: the loading thread
+    // does it, after whatever it loads now. Items handed out stay with their holders.
+    struct Released {
+        std::vector<uint8_t> bytes;
+        std::unique_ptr<ZipReader> reader;  // points into the bytes: goes first
+        std::vector<Item> items;
+    };
+    auto released = std::make_shared<Released>();
+    {
+        std::lock_guard lock(mutex_);
+        released->bytes.swap(bytes_);
+        released->reader = std::move(reader_);
+        released->items.swap(items_);
+    }
+    LoadQueue::Instance().Post([released = std::move(released)]() mutable { released.reset(); });
 }
 
 }  // namespace engine

@@ -61,6 +61,9 @@ private:
     };
 
     AssetPackage(std::string path, std::vector<uint8_t> bytes, std::unique_ptr<ZipReader> reader);
+    // Reads and indexes the package without making it known to ReleaseUnused.
+    static std::shared_ptr<AssetPackage> Read(const std::string& path, std::string* error);
+    static void Register(const std::shared_ptr<AssetPackage>& package);
     // Decodes the item into the cache unless it is there; the lock is held.
     void Decode(Item& item);
     Item* Find(AssetKind kind, std::string_view name);
