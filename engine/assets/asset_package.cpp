@@ -66,12 +66,13 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path
     return package;
 }
 
-std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path,
+                                                                  ItemDecoding decoding) {
     auto load = std::make_shared<AssetPackageLoad>();
-    LoadQueue::Instance().Post([load, path] {
+    LoadQueue::Instance().Post([load, path, decoding] {
         std::string error;
         auto package = LoadFromFile(path, &error);
-        if (package) package->DecodeAll();
+        if (package && decoding == ItemDecoding::AtLoad) package->DecodeAll();
         MainThread::Post([load, package = std::move(package), error = std::move(error)]() mutable {
             load->package_ = std::move(package);
             load->error_ = std::move(error);
@@ -180,6 +181,24 @@ std::shared_ptr<SoundClip> AssetPackage::LoadClip(std::string_view name) {
     if (!item) return nullptr;
     Decode(*item);
     return item->clip;
+}
+
+std::shared_ptr<SoundClip> AssetPackage::DecodeClip(std::string_view name) {
+    std::vector<uint8_t> data;
+    std::string error;
+    {
+        std::lock_guard lock(mutex_);
+        Item* item = Find(AssetKind::Clip, name);
+        if (!item || item->broken || !reader_) return nullptr;
+        if (item->clip) return item->clip;
+        if (!reader_->ReadEntry(item->entry, data, &error)) {
+            Logger::Error(fmt::format("asset package {}: {} cannot be read: {}", path_, name, error));
+            return nullptr;
+        }
+    }
+    auto clip = SoundClip::Decode(data, std::string(name), &error);
+    if (!clip) Logger::Error(fmt::format("asset package {}: {} cannot be decoded: {}", path_, name, error));
+    return clip;
 }
 
 void AssetPackage::Unload() {

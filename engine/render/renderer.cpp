@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/logger.h"
+#include "engine/render/text_image.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -174,6 +175,7 @@ void Renderer::SyncFrameTarget() {
 
 void Renderer::BeginFrame(Color clear) {
     Texture::ReleaseDropped();
+    RenderedText::NewFrame();
     SyncFrameTarget();
     clips_.clear();
     ApplyClip();

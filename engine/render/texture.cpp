@@ -37,12 +37,14 @@ Texture::Texture(int width, int height, std::string name)
       height_(height),
       name_(std::move(name)),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0),
-      revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)) {}
+      revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)),
+      account_(MemoryKind::Pictures, static_cast<int64_t>(pixels_.size())) {}
 
 std::shared_ptr<Texture> Texture::CreateYuv420(int width, int height, std::string name) {
     auto texture = std::make_shared<Texture>(width, height, std::move(name));
     texture->yuv420_ = true;
     texture->pixels_.assign(Yuv420Bytes(width, height), 0);
+    texture->account_.Set(MemoryKind::VideoPictures, static_cast<int64_t>(texture->pixels_.size()));
     return texture;
 }
 
