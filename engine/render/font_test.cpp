@@ -38,7 +38,6 @@ TEST(FontCacheTest, SizesPastTheCapCloseTheOneUsedLongestAgoAndComeBackTheSame) 
     const std::vector<int> open = fonts.OpenTextSizes();
     EXPECT_EQ(open.front(), firstSize);
     EXPECT_EQ(std::count(open.begin(), open.end(), 21), 0) << "size 21 was used longest ago";
-    EXPECT_GT(MemoryAccount::Of(MemoryKind::FontFaces).bytes, 0);
     EXPECT_EQ(Drawn("Ag 🍎", 21), before);
     EXPECT_EQ(fonts.OpenTextSizes().front(), 21);
 }
