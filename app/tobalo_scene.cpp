@@ -30,6 +30,9 @@
 #include "media/flash_card_popup_layout.h"
 #include "media/tobalo_player_layout.h"
 #include "menus/audio_select_popup_layout.h"
+#include "menus/book_list_component.h"
+#include "menus/book_list_menu.h"
+#include "menus/book_list_popup.h"
 #include "menus/book_list_popup_layout.h"
 #include "menus/contents_select_popup_layout.h"
 #include "menus/unit_select_popup_layout.h"
@@ -138,6 +141,14 @@ struct TobaloSceneBuilder {
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
         if (!options.devGame.empty()) OpenDevGame(app, m, options);
+        if (!options.offerDownload.empty()) OfferDownload(m, options.offerDownload);
+    }
+
+    // Every tile counts as stored, so no tap would reach the book download: this tile does not,
+    // and its tap, the question's OK and the download are then the app's own.
+    static void OfferDownload(TobaloManager& m, std::string_view book) {
+        const auto index = static_cast<size_t>(book.back() - '1');
+        m.bookListPopup->GetBookListComponent()->BookListMenus().at(index)->MarkNotDownloaded();
     }
 
     // A unit whose record is not of the developer screen's game ends the app (exit 2).
