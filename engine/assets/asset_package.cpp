@@ -1,7 +1,5 @@
 #include "engine/assets/asset_package.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -96,9 +94,6 @@ void AssetPackage::ReleaseUnused() {
         });
     }
     for (auto& package : alive) package->DropUnreferenced();
-    // A unit's decoded items are large and freed together: hand the pages back to the system,
-    // or the allocator keeps them for the process's life.
-    malloc_trim(0);
 }
 
 void AssetPackage::DropUnreferenced() {

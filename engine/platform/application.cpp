@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,10 +44,6 @@ constexpr double kBackgroundWaitSeconds = 30;
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
-    // Blocks of a megabyte and more (pictures, decoded sounds) get pages of their own, given back
-    // to the system when freed: glibc's moving threshold would otherwise keep them in the heap
-    // once one such block has been freed, and a unit left would not shrink the process.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     current = this;
     MainThread::BindToCurrentThread();
     Logger::SetVerbose(options_.verbose);
