@@ -27,8 +27,9 @@ TextImage RenderText(const TextLayoutResult& layout);
 // passes the budget never redraws its text frame after frame. Main thread only.
 class RenderedText {
 public:
-    // Text pictures of about two screens of labels: see the memory benchmark's figures.
-    static constexpr int64_t kBudgetBytes = int64_t{8} << 20;
+    // The labels of the road from the book list to a unit's contents take 8.3 MB together: they
+    // all stay, so going back never draws text again; a longer walk lets the oldest go.
+    static constexpr int64_t kBudgetBytes = int64_t{12} << 20;
 
     RenderedText() = default;
     // A copy draws its own picture when it is first drawn.

@@ -17,7 +17,8 @@ TextStyle Big() {
 }
 
 // Each line about 2 MB of picture at 300 px.
-const char* const kLines[] = {"WWWWWWW", "MMMMMMM", "QQQQQQQ", "GGGGGGG", "OOOOOOO", "HHHHHHH"};
+const char* const kLines[] = {"WWWWWWW", "MMMMMMM", "QQQQQQQ", "GGGGGGG", "OOOOOOO",
+                              "HHHHHHH", "KKKKKKK", "NNNNNNN", "DDDDDDD"};
 
 // One new text per frame: the pictures held stay within the budget (plus the one just drawn),
 // and a text whose picture was let go draws the same pixels when it is needed again.
