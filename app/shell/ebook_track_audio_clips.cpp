@@ -12,20 +12,23 @@ std::shared_ptr<engine::SoundClip> EbookTrackAudioClips::GetAudioClip(std::strin
     } else {
         clip = assetBundle->DecodeClip(name);
     }
-    DecodeAhead(name);
+    const auto found = std::find(audioClips.begin(), audioClips.end(), name);
+    if (found != audioClips.end() && audioClips.size() > 1) {
+        DecodeAhead(std::next(found) == audioClips.end() ? audioClips.front() : *std::next(found));
+    } else {
+        ahead_.reset();
+    }
     return clip;
 }
 
-void EbookTrackAudioClips::DecodeAhead(std::string_view after) {
+void EbookTrackAudioClips::DecodeAhead(const std::string& name) {
     ahead_.reset();
-    const auto found = std::find(audioClips.begin(), audioClips.end(), after);
-    if (found == audioClips.end() || audioClips.size() < 2) return;
-    const std::string& next = std::next(found) == audioClips.end() ? audioClips.front() : *std::next(found);
+    if (!assetBundle) return;
     auto promise = std::make_shared<std::promise<std::shared_ptr<engine::SoundClip>>>();
-    ahead_ = TrackAhead{next, promise->get_future().share()};
+    ahead_ = TrackAhead{name, promise->get_future().share()};
     // The job lets go of the clip as soon as it is handed over: only the library holds it then.
-    engine::LoadQueue::Instance().Post([promise, package = assetBundle, next]() mutable {
-        promise->set_value(package->DecodeClip(next));
+    engine::LoadQueue::Instance().Post([promise, package = assetBundle, name]() mutable {
+        promise->set_value(package->DecodeClip(name));
         promise.reset();
         package.reset();
     });

@@ -23,6 +23,9 @@ public:
 
     // The track of that name from the package; null without a package or such a track.
     std::shared_ptr<engine::SoundClip> GetAudioClip(std::string_view name);
+    // Starts decoding that track on the loading thread, so that asking for it does not wait
+    // (the first track, before play is pressed). Replaces the track decoded ahead before.
+    void DecodeAhead(const std::string& name);
     void Clear();
 
     BookType bookType = BookType::L1;
@@ -37,8 +40,6 @@ private:
         std::string name;
         std::shared_future<std::shared_ptr<engine::SoundClip>> clip;
     };
-
-    void DecodeAhead(std::string_view after);
 
     std::optional<TrackAhead> ahead_;
 };
