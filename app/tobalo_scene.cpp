@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/android_permission_component.h"
 #include "app/shell/ebook_audio_clips.h"
@@ -14,7 +13,6 @@
 #include "app/shell/main_bg_objects_layout.h"
 #include "app/shell/tobalo_navigator_layout.h"
 #include "app/shell/tobalo_sound_manager_layout.h"
-#include "app/shell/ui_art.h"
 #include "app/tobalo_manager.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
@@ -161,16 +159,6 @@ struct TobaloSceneBuilder {
     }
 };
 
-void WarmUpTobaloScene() {
-    // The menus', the navigator's and the background's art: the screens built at start-up.
-    static constexpr std::string_view kStartUpArt[] = {
-        "arrow_left",     "arrow_right", "back",           "back_flash",   "balloon_blue", "balloon_green",
-        "balloon_yellow", "cloud",       "contents_cover", "dot",          "gauge",        "home",
-        "home_flash",     "panel",       "pill",           "round_button", "shadow"};
-    UiArt::WarmUp(kStartUpArt);
-}
-
 void BuildTobaloScene(engine::Application& app) {
     TobaloSceneBuilder::Build(app);
-    UiArt::EndWarmUp();  // the screens hold what they use
 }

@@ -19,6 +19,9 @@ struct TextImage {
 
 // Colours are baked in (runs and the style's colour); draw it with a white tint and the opacity.
 TextImage RenderText(const TextLayoutResult& layout);
+// The same picture, its size and place known at once but its pixels made only when a frame first
+// draws it (on the main thread: the fonts are not shared between threads).
+TextImage RenderTextWhenDrawn(const TextLayoutResult& layout);
 
 // One label's text picture. All of them together are kept within a byte budget: when a new one
 // takes the total past it, pictures not drawn in the current frame are let go, the one drawn
