@@ -37,6 +37,7 @@ public:
     AccountedBytes& operator=(const AccountedBytes&) = delete;
 
     void Set(MemoryKind kind, int64_t bytes);
+    MemoryKind Kind() const { return kind_; }
     int64_t Bytes() const { return bytes_; }
 
 private:

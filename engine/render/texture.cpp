@@ -174,6 +174,7 @@ void Texture::Decode() {
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (!decoded) return;
     pixels_.swap(decoded->pixels_);
+    account_.Set(account_.Kind(), static_cast<int64_t>(pixels_.size()));
     pixelWidth_ = decoded->width_;
     pixelHeight_ = decoded->height_;
     wantedWidth_ = std::max(wantedWidth_, pixelWidth_);
