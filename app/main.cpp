@@ -1,7 +1,6 @@
 // tobalo: parses the command line, opens the platform and runs the app's scene (or a script
 // against it). A hidden --demo runs the engine's demo scene instead of the app.
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,18 +67,14 @@ int main(int argc, char** argv) {
     engine::Application app(options);
     if (!demo) WarnWithoutCourse(options);
     engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
-    std::function<void()> warmUp = demo ? nullptr : WarmUpTobaloScene;
-    if (options.tool == "crossword") {
-        scene = BuildCrosswordToolScene;
-        warmUp = nullptr;
-    }
+    if (options.tool == "crossword") scene = BuildCrosswordToolScene;
     if (options.script.empty()) {
-        if (!app.Start(scene, warmUp)) return 1;
+        if (!app.Start(scene)) return 1;
         return app.QuitRequested() ? app.ExitCode() : app.Run();
     }
     // Made before the scene so that expect-log hears the start-up traces too.
     engine::ScriptRunner runner(app);
-    if (!app.Start(scene, warmUp)) return 1;
+    if (!app.Start(scene)) return 1;
     // A scene that refused to start (a developer screen without its game) says why and ends.
     if (app.QuitRequested()) return app.ExitCode();
     return runner.RunFile(options.script);

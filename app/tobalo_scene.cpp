@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/android_permission_component.h"
 #include "app/shell/ebook_audio_clips.h"
@@ -14,7 +13,6 @@
 #include "app/shell/main_bg_objects_layout.h"
 #include "app/shell/tobalo_navigator_layout.h"
 #include "app/shell/tobalo_sound_manager_layout.h"
-#include "app/shell/ui_art.h"
 #include "app/tobalo_manager.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
@@ -30,6 +28,9 @@
 #include "media/flash_card_popup_layout.h"
 #include "media/tobalo_player_layout.h"
 #include "menus/audio_select_popup_layout.h"
+#include "menus/book_list_component.h"
+#include "menus/book_list_menu.h"
+#include "menus/book_list_popup.h"
 #include "menus/book_list_popup_layout.h"
 #include "menus/contents_select_popup_layout.h"
 #include "menus/unit_select_popup_layout.h"
@@ -138,6 +139,14 @@ struct TobaloSceneBuilder {
         // Last: its start-up finds everything in place.
         root.AdoptChild(std::move(manager));
         if (!options.devGame.empty()) OpenDevGame(app, m, options);
+        if (!options.offerDownload.empty()) OfferDownload(m, options.offerDownload);
+    }
+
+    // Every tile counts as stored, so no tap would reach the book download: this tile does not,
+    // and its tap, the question's OK and the download are then the app's own.
+    static void OfferDownload(TobaloManager& m, std::string_view book) {
+        const auto index = static_cast<size_t>(book.back() - '1');
+        m.bookListPopup->GetBookListComponent()->BookListMenus().at(index)->MarkNotDownloaded();
     }
 
     // A unit whose record is not of the developer screen's game ends the app (exit 2).
@@ -150,16 +159,6 @@ struct TobaloSceneBuilder {
     }
 };
 
-void WarmUpTobaloScene() {
-    // The menus', the navigator's and the background's art: the screens built at start-up.
-    static constexpr std::string_view kStartUpArt[] = {
-        "arrow_left",     "arrow_right", "back",           "back_flash",   "balloon_blue", "balloon_green",
-        "balloon_yellow", "cloud",       "contents_cover", "dot",          "gauge",        "home",
-        "home_flash",     "panel",       "pill",           "round_button", "shadow"};
-    UiArt::WarmUp(kStartUpArt);
-}
-
 void BuildTobaloScene(engine::Application& app) {
     TobaloSceneBuilder::Build(app);
-    UiArt::EndWarmUp();  // the screens hold what they use
 }

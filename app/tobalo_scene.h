@@ -8,6 +8,3 @@ class Application;
 }
 
 void BuildTobaloScene(engine::Application& app);
-// Decodes the start-up screens' UI pictures ahead of BuildTobaloScene (on workers, while the
-// display opens).
-void WarmUpTobaloScene();

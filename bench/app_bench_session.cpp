@@ -23,7 +23,18 @@ engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
 AppBenchSession::AppBenchSession(const SessionSetup& setup)
     : data_("tobalo_app_bench"), app_(AppOptions(setup, (data_.Path() / "data").string())), runner_(app_) {
     app_.DrawEveryFrame(true);  // frame cost includes the draw, headless as in a window
-    started_ = app_.Start(BuildTobaloScene, WarmUpTobaloScene);
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
+    const Clock::time_point start = Clock::now();
+    sceneStart_ = start;
+    started_ = app_.Start([this](engine::Application& app) {
+        sceneStart_ = Clock::now();  // the display is open
+        BuildTobaloScene(app);
+    });
+    displayMs_ = ms(sceneStart_ - start);
+    sceneMs_ = ms(Clock::now() - sceneStart_);
 }
 
 bool AppBenchSession::Run(std::string_view commands, const std::string& label) {

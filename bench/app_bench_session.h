@@ -3,6 +3,7 @@
 // through. Data goes to a fresh folder, removed afterwards.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     AppBenchSession& operator=(const AppBenchSession&) = delete;
 
     bool Started() const { return started_; }
+    // How long the start took: opening the display, then building the scene (its layout included).
+    double DisplayMs() const { return displayMs_; }
+    double SceneMs() const { return sceneMs_; }
     engine::Application& App() { return app_; }
     // Runs the commands; false (the runner has printed why) at the first failure.
     bool Run(std::string_view commands, const std::string& label);
@@ -34,6 +38,9 @@ private:
     engine::Application app_;
     engine::ScriptRunner runner_;  // after app_: ends first
     bool started_ = false;
+    std::chrono::steady_clock::time_point sceneStart_;  // the factory runs again on a restart
+    double displayMs_ = 0;
+    double sceneMs_ = 0;
 };
 
 // From the program's arguments `[--window] COURSE_RESOURCES_DIR`; nothing (usage printed) otherwise.

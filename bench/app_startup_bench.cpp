@@ -201,9 +201,10 @@ bool PrintPhases(const Setup& setup) {
     const double startedMs = MsSince(start);
     if (!session.Started() || !session.Run(kFirstFrame, "first frame")) return false;
     std::printf(
-        "app-startup: %s: phases of one start inside this process: display and scene %.1f ms, first "
+        "app-startup: %s: phases of one start inside this process: display %.1f ms, scene %.1f ms, first "
         "frame %.1f ms\n",
-        setup.window ? "window" : "headless", startedMs, MsSince(start) - startedMs);
+        setup.window ? "window" : "headless", session.DisplayMs(), session.SceneMs(),
+        MsSince(start) - startedMs);
     return true;
 }
 

@@ -83,6 +83,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # dpkg-shlibdeps reads the shared libraries the binary loads (SDL2, FFmpeg, libcurl, libzip,
 # SQLite, sndfile, Box2D, ...) with their versions; the fonts are opened by path, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-noto-color-emoji")
+# The video libraries are opened when the first video plays, so dpkg-shlibdeps does not see
+# them: named here, in the major versions built against (Debian names them after it).
+set(video_packages "")
+foreach(library libavformat libavcodec libswscale)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_VIDEO_${library}_VERSION}")
+  list(APPEND video_packages "${library}${major}")
+endforeach()
+list(JOIN video_packages ", " video_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-noto-color-emoji, ${video_depends}")
 set(CPACK_GENERATOR DEB)
 include(CPack)

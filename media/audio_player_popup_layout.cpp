@@ -24,9 +24,11 @@ AudioTrackUnit* AudioPlayerPopupLayout::BuildRow(engine::UINode* parent, int ind
     row->SetSizeDelta(kRowSize);
     auto* button = row->AddChild<engine::Button>("listBtn");
     ShellStyle::Stretch(button);
-    button->sprite = UiArt::Load("panel");
+    // Round ends as high as the row: a picture with rounder corners than its borders shows a
+    // pointed end.
+    button->sprite = UiArt::Load("track_row");
     button->type = engine::ImageType::Sliced;
-    button->borders = {40, 40, 40, 40};
+    button->borders = {44, 44, 44, 44};
     button->color = ShellStyle::NAVY;
     button->pressDip = 3;
     row->listBtn = button;

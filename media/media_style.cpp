@@ -14,7 +14,7 @@ std::shared_ptr<engine::Texture> Icon(std::string_view emoji) {
     engine::TextStyle style;
     style.fontSize = ICON_SIZE;
     style.color = ShellStyle::NAVY;
-    return engine::RenderText(engine::TextLayout::Layout(emoji, style)).texture;
+    return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(emoji, style)).texture;
 }
 
 engine::UINode* AddAlbumCover(engine::UINode* parent, std::string name, BookType book,
@@ -61,7 +61,9 @@ engine::Image* AddBar(engine::UINode* parent, std::string name, engine::Color co
     auto* bar = parent->AddChild<engine::Image>(std::move(name));
     bar->sprite = UiArt::Load("gauge");
     bar->type = engine::ImageType::Sliced;
-    bar->borders = {20, 20, 20, 20};
+    // One row short of the round ends of the 40-pixel art: a bar one pixel taller than the two
+    // borders then stretches a row of the art instead of a slice of nothing (a light line).
+    bar->borders = {20, 19, 20, 19};
     bar->color = color;
     bar->raycastTarget = false;
     bar->SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -10,6 +10,12 @@ void BookListMenu::Initialize(BookType type) {
     SetActiveDownloadCover(false);
 }
 
+void BookListMenu::MarkNotDownloaded() {
+    isDownloaded = false;
+    SetActiveDownloadCover(true);
+    SetActiveDownloadButton(true);
+}
+
 void BookListMenu::SetName(const std::string& name) {
     if (bookNameText) bookNameText->text = name;
 }

@@ -23,6 +23,9 @@ public:
 
     // Every tile starts as downloaded, with its download presentation hidden.
     void Initialize(BookType type) override;
+    // A book the device does not hold: under its cover with the download arrow, so that its tap
+    // asks for the download. No screen does this (every book counts as stored); --offer-download does.
+    void MarkNotDownloaded();
     BookType GetBookType() const { return bookType; }
     bool GetIsDownloaded() const { return isDownloaded; }
     void SetName(const std::string& name);

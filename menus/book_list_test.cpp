@@ -119,6 +119,31 @@ TEST_F(BookListTest, DownloadGaugeStartsOnceAndEndsOnlyWhenRunning) {
     EXPECT_FALSE(gauge->ActiveSelf());
 }
 
+// A book not stored waits under its cover, its tap asks for the download, and a finished
+// download uncovers it for good: its next tap opens it.
+TEST_F(BookListTest, ABookNotStoredAsksForItsDownloadUntilItHasDownloaded) {
+    BookListMenu* tile = Tile(1);
+    tile->MarkNotDownloaded();
+    EXPECT_FALSE(tile->GetIsDownloaded());
+    EXPECT_TRUE(tile->FindChild("downloadCover")->ActiveSelf());
+    EXPECT_TRUE(tile->FindChild("downloadCover/downloadButtonImage")->ActiveSelf());
+
+    scene.TapOn(tile);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(scene.Logged("Download Book : L2"));
+
+    tile->ShowDownloadProgress();
+    EXPECT_TRUE(tile->DownloadGauge()->ActiveInHierarchy());  // the gauge shows on the cover
+    EXPECT_FALSE(tile->FindChild("downloadCover/downloadButtonImage")->ActiveSelf());
+    tile->HideDownloadProgress();
+    EXPECT_TRUE(tile->GetIsDownloaded());
+    EXPECT_FALSE(tile->FindChild("downloadCover")->ActiveSelf());
+    scene.TapOn(tile);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(opened, std::vector<BookType>{BookType::L2});
+}
+
 TEST(BookListComponent, MoreBooksThanAPageGetADotPerPageThatFollowsThePage) {
     MenusScene scene;
     BookListPopup* popup = BookListPopupLayout::Build(scene.canvas.get());

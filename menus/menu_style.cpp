@@ -37,7 +37,7 @@ std::shared_ptr<engine::Texture> EmojiSprite(std::string_view emoji, float size)
     engine::TextStyle style;
     style.fontSize = size;
     style.color = ShellStyle::NAVY;
-    return engine::RenderText(engine::TextLayout::Layout(emoji, style)).texture;
+    return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(emoji, style)).texture;
 }
 
 engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,

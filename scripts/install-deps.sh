@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
-  libzip-dev zlib1g-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libsndfile1-dev libbox2d-dev
+  libzip-dev zlib1g-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev libsndfile1-dev libbox2d-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   flite espeak-ng libespeak-ng-dev sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
   nginx xvfb xauth unzip zip curl clang-format

@@ -21,6 +21,7 @@
 #include "app/shell/ebook_audio_clips.h"
 #include "app/shell/ebook_sprites.h"
 #include "app/shell/ebook_track_audio_clips.h"
+#include "app/shell/ui_art.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
@@ -35,6 +36,7 @@
 #include "engine/platform/application.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "media/audio_player_popup.h"
 #include "media/tobalo_player.h"
@@ -83,6 +85,37 @@ TEST_F(AppScenarioTest, BookToContentsAndBackByButtonAndKeyWithAClickForEverySte
             ++clickChannels;
     }
     EXPECT_EQ(clickChannels, 4) << "the clicks take the effect channels in turn";
+}
+
+// The pictures made when first drawn that images of `node`'s tree show, split by whether the
+// image is active.
+void CollectDeferred(const engine::Node& node, std::set<const engine::Texture*>& active,
+                     std::set<const engine::Texture*>& inactive) {
+    const auto* image = dynamic_cast<const engine::Image*>(&node);
+    if (image != nullptr && image->sprite && image->sprite->IsDeferred()) {
+        (node.ActiveInHierarchy() ? active : inactive).insert(image->sprite.get());
+    }
+    for (const auto& child : node.Children()) CollectDeferred(*child, active, inactive);
+}
+
+// A picture is made when a frame first draws it: the first frame makes the book list's, and the
+// screens built hidden at start-up (the games, the players) cost nothing until they show.
+TEST_F(AppScenarioTest, TheFirstFrameMakesTheBookListsPicturesAndNoHiddenScreens) {
+    Start();
+    std::set<const engine::Texture*> active, inactive;
+    CollectDeferred(app->Root(), active, inactive);
+    for (const engine::Texture* picture : active) EXPECT_TRUE(picture->NeedsDecode()) << picture->Name();
+    ASSERT_EQ(Run("screenshot first.png\n"), 0);
+    for (const std::string_view name : {"panel", "round_button", "dot", "cloud"}) {
+        EXPECT_FALSE(UiArt::Load(name)->NeedsDecode()) << name << " on the book list";
+    }
+    size_t hiddenOnly = 0;
+    for (const engine::Texture* picture : inactive) {
+        if (active.contains(picture)) continue;
+        ++hiddenOnly;
+        EXPECT_TRUE(picture->NeedsDecode()) << picture->Name() << " of a hidden screen was made";
+    }
+    EXPECT_GT(hiddenOnly, 40u);  // every game's art
 }
 
 TEST_F(AppScenarioTest, HomeWithThreeScreensOpenLeavesOnlyTheBookList) {

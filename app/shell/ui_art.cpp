@@ -1,11 +1,12 @@
 #include "app/shell/ui_art.h"
 
-#include <algorithm>
-#include <atomic>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <charconv>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "engine/core/logger.h"
 #include "engine/storage/files.h"
@@ -19,12 +20,9 @@ std::string UiArt::Folder() {
 
 namespace {
 
-constexpr unsigned kWarmUpThreads = 4;
-
 struct Cache {
     std::mutex lock;
     std::map<std::string, std::weak_ptr<engine::Texture>, std::less<>> pictures;
-    std::vector<std::shared_ptr<engine::Texture>> warm;  // held from WarmUp to EndWarmUp
 };
 
 Cache& TheCache() {
@@ -41,33 +39,75 @@ std::string PathOf(const std::string& folder, std::string_view name) {
     return {};
 }
 
-}  // namespace
-
-void UiArt::WarmUp(std::span<const std::string_view> names) {
-    const std::string folder = Folder();
-    std::atomic<size_t> next{0};
-    auto decode = [&] {
-        for (size_t i = next++; i < names.size(); i = next++) {
-            const std::string name(names[i]);
-            const std::string path = PathOf(folder, name);
-            auto texture = path.empty() ? nullptr : engine::Texture::LoadImageFile(path, name);
-            if (!texture) continue;  // Load says why when a screen asks for it
-            Cache& cache = TheCache();
-            std::lock_guard guard(cache.lock);
-            cache.pictures.insert_or_assign(name, texture);
-            cache.warm.push_back(std::move(texture));
-        }
-    };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < std::min<size_t>(kWarmUpThreads, names.size()); ++t) threads.emplace_back(decode);
-    decode();
-    for (std::thread& thread : threads) thread.join();
+// The whole number at the start of an attribute's value ("140", "140px"); none for other units.
+std::optional<int> Pixels(std::string_view value) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || number <= 0) return std::nullopt;
+    const std::string_view unit(end, static_cast<size_t>(value.data() + value.size() - end));
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return number;
 }
 
-void UiArt::EndWarmUp() {
-    Cache& cache = TheCache();
-    std::lock_guard guard(cache.lock);
-    cache.warm.clear();
+std::optional<int> Attribute(std::string_view element, std::string_view name) {
+    for (size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+        // The whole attribute name: after white space, followed by ="
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1]));
+        const size_t quote = at + name.size() + 1;
+        if (!starts || quote >= element.size() || element[at + name.size()] != '=') continue;
+        const char mark = element[quote];
+        if (mark != '"' && mark != '\'') continue;
+        const size_t close = element.find(mark, quote + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return Pixels(element.substr(quote + 1, close - quote - 1));
+    }
+    return std::nullopt;
+}
+
+// A drawing made into pixels at whatever size a frame asks for; read from its file each time, so
+// nothing of it is held until then.
+std::shared_ptr<engine::Texture> DeferredDrawing(const std::string& path, std::string name,
+                                                 UiArt::Size size) {
+    auto decode = [path](int width, int height) -> SDL_Surface* {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+        if (file != nullptr) SDL_RWclose(file);
+        if (surface == nullptr)
+            engine::Logger::Error("UI picture cannot be drawn: " + path + ": " + IMG_GetError());
+        return surface;
+    };
+    return engine::Texture::Deferred(size.width, size.height, std::move(name), std::move(decode));
+}
+
+std::shared_ptr<engine::Texture> LoadFile(const std::string& path, std::string name) {
+    if (path.ends_with(".svg")) {
+        std::string error;
+        const std::optional<std::string> text = Files::ReadText(path, &error);
+        if (!text) {
+            engine::Logger::Error("UI picture unreadable: " + path + ": " + error);
+            return nullptr;
+        }
+        if (const std::optional<UiArt::Size> size = UiArt::SvgSize(*text))
+            return DeferredDrawing(path, std::move(name), *size);
+    }
+    return engine::Texture::LoadImageFile(path, std::move(name));  // its size is known once decoded
+}
+
+}  // namespace
+
+std::optional<UiArt::Size> UiArt::SvgSize(std::string_view document) {
+    size_t open = document.find("<svg");
+    while (open != std::string_view::npos && open + 4 < document.size() &&
+           !std::isspace(static_cast<unsigned char>(document[open + 4]))) {
+        open = document.find("<svg", open + 4);
+    }
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t close = document.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view root = document.substr(open, close - open);
+    const std::optional<int> width = Attribute(root, "width"), height = Attribute(root, "height");
+    if (!width || !height) return std::nullopt;
+    return Size{*width, *height};
 }
 
 std::shared_ptr<engine::Texture> UiArt::Load(std::string_view name) {
@@ -84,7 +124,7 @@ std::shared_ptr<engine::Texture> UiArt::Load(std::string_view name) {
         engine::Logger::Error("UI picture missing: " + folder + "/" + std::string(name));
         return nullptr;
     }
-    auto texture = engine::Texture::LoadImageFile(path, std::string(name));
+    auto texture = LoadFile(path, std::string(name));
     if (texture) cache[std::string(name)] = texture;
     return texture;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,15 @@ public:
     UiArt() = delete;
 
     // The picture NAME.svg (or .png) from the resources' "ui" folder, else from the source
-    // tree's assets/ui; shared while anyone holds it. Null (logged) when there is none.
+    // tree's assets/ui; shared while anyone holds it. Null (logged) when there is none. A drawing
+    // is made into pixels only when a frame draws it, at the size it is drawn at: building a
+    // screen costs no decoding, and hidden screens none until they show.
     static std::shared_ptr<engine::Texture> Load(std::string_view name);
     static std::string Folder();
-    // Decodes these pictures on a few threads and holds them until EndWarmUp, so that building
-    // the screens finds them decoded (start-up runs it while the display opens).
-    static void WarmUp(std::span<const std::string_view> names);
-    static void EndWarmUp();
+
+    struct Size {
+        int width = 0, height = 0;
+    };
+    // The size an SVG document gives itself (its root's width and height, in pixels).
+    static std::optional<Size> SvgSize(std::string_view document);
 };

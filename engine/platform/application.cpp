@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/background_job.h"
@@ -61,6 +60,7 @@ Application::~Application() {
     world_.reset();
     renderer_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (audioOpening_.valid()) audioOpening_.wait();
     if (!options_.headless) Mixer::Default().CloseDevice();
     if (sdlStarted_) SDL_Quit();
     if (current == this) current = nullptr;
@@ -70,13 +70,9 @@ Application* Application::Current() {
     return current;
 }
 
-bool Application::Start(SceneFactory factory, std::function<void()> warmUp) {
+bool Application::Start(SceneFactory factory) {
     factory_ = std::move(factory);
-    std::thread worker;
-    if (warmUp) worker = std::thread(std::move(warmUp));
-    const bool opened = OpenDisplay();
-    if (worker.joinable()) worker.join();
-    if (!opened) return false;
+    if (!OpenDisplay()) return false;
     events_ = std::make_unique<EventSystem>();
     world_ = std::make_unique<WorldPass>();
     // A scene built now lays itself out for the real drawing size, not the reference one.
@@ -129,7 +125,7 @@ bool Application::OpenDisplay() {
     }
     renderer_ = Renderer::ForWindow(window_);
     if (renderer_ == nullptr) return false;
-    Mixer::Default().OpenDevice();
+    audioOpening_ = std::async(std::launch::async, [] { Mixer::Default().OpenDevice(); });
     Logger::Log("Window " + std::to_string(windowW) + "x" + std::to_string(windowH) + ", screen " +
                 std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()));
     return true;
@@ -189,6 +185,14 @@ double Application::SecondsUntilFrameNeeded() const {
                      static_cast<double>(Time::kMaxDeltaTime)});
 }
 
+void Application::AdvanceSound() {
+    if (audioOpening_.valid()) {
+        if (audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        audioOpening_.get();
+    }
+    Mixer::Default().Advance(Time::DeltaTime());
+}
+
 void Application::RunFrame() {
     if (Time::IsVirtual()) AwaitBackgroundJobs();
     const auto ownStart = std::chrono::steady_clock::now();
@@ -203,7 +207,7 @@ void Application::RunFrame() {
     PhysicsWorld::Main().Step(Time::DeltaTime());
     RunHooks(true);
     Http::Poll();
-    Mixer::Default().Advance(Time::DeltaTime());
+    AdvanceSound();
     RunHooks(false);
     if (!options_.headless || drawEveryFrame_) {
         // What a touch changes is shown at once; what moves by itself may go at the slow rate.

@@ -13,6 +13,7 @@
 #include <SDL_events.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,8 @@ public:
     static Application* Current();
 
     // Opens the window or the offscreen surface and builds the scene; false (logged) when the
-    // display cannot be opened. `warmUp` runs on a worker while the display opens (decoding the
-    // first screen's pictures) and has ended before the factory runs.
-    bool Start(SceneFactory factory, std::function<void()> warmUp = {});
+    // display cannot be opened.
+    bool Start(SceneFactory factory);
     // Runs frames until Quit; returns the exit code.
     int Run();
     // Runs the frame loop as Run does for `seconds` of real time, or until Quit (benchmarks of
@@ -124,6 +124,10 @@ private:
     int nextHookId_ = 1;
     bool hooksRemoved_ = false;
     bool sdlStarted_ = false;
+    // The sound device opens beside the first frames (it can take a tenth of a second): until it
+    // has, sound waits on the null device, which is not advanced meanwhile.
+    std::future<void> audioOpening_;
+    void AdvanceSound();
     bool quitRequested_ = false;
     bool restartRequested_ = false;
     bool screenNeverSleep_ = false;

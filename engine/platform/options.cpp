@@ -31,6 +31,7 @@ constexpr std::string_view kUsage =
     "  --tool crossword        open the crossword layout tool\n"
     "  --android-permission A  act as on Android, the permission answered A: granted|allow|deny|never\n"
     "  --net-rate BYTES        downloads arrive at BYTES a second of the clock (virtual when headless)\n"
+    "  --offer-download BOOK   book L1..L4 starts as not stored: its tile's tap asks to download it\n"
     "  -h, --help              print this help and exit\n"
     "  --version               print the version and exit\n"
     "\n"
@@ -54,7 +55,8 @@ constexpr std::string_view kValueFlags[] = {"--size",
                                             "--unit",
                                             "--tool",
                                             "--android-permission",
-                                            "--net-rate"};
+                                            "--net-rate",
+                                            "--offer-download"};
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxUnit = 10;
@@ -128,6 +130,9 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
         auto rate = ParseCount(value);
         if (!rate || *rate == 0) return bad("a number of bytes per second above 0");
         options.netRate = *rate;
+    } else if (flag == "--offer-download") {
+        if (!OneOf(value, {"L1", "L2", "L3", "L4"})) return bad("L1..L4");
+        options.offerDownload = value;
     } else if (flag == "--android-permission") {
         if (!OneOf(value, {"granted", "allow", "deny", "never"})) return bad("granted, allow, deny or never");
         options.androidPermission = value;
@@ -142,6 +147,9 @@ std::string CheckCombination(const Options& options) {
     }
     if (options.devGame.empty() && devParts) return "--book and --unit go with --dev-game";
     if (!options.devGame.empty() && !options.tool.empty()) return "--dev-game and --tool exclude each other";
+    // The download question stands on the book list, which the other two cover.
+    if (!options.offerDownload.empty() && (!options.devGame.empty() || !options.tool.empty()))
+        return "--offer-download goes with neither --dev-game nor --tool";
     return {};
 }
 

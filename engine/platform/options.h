@@ -3,6 +3,7 @@
 //          [--server-url URL] [--server-key HEX] [--offline] [--verbose] [--script FILE|-]
 //          [--seed N] [--dev-game GAME01..GAME07|MOLE --book L1..L4 --unit N] [--tool crossword]
 //          [--android-permission granted|allow|deny|never] [--net-rate BYTES_PER_SECOND]
+//          [--offer-download L1..L4]
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ struct Options {
     std::string tool;               // crossword
     std::string androidPermission;  // granted, allow, deny or never; empty: not acting as Android
     uint64_t netRate = 0;           // bytes per second of a simulated link; 0: as fast as they come
+    std::string offerDownload;      // L1..L4: that book's tile starts as not stored
 };
 
 struct OptionsResult {

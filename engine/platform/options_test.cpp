@@ -46,6 +46,8 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
                                   "never",
                                   "--net-rate",
                                   "250000"});
+    // Apart: it goes with neither --dev-game nor --tool.
+    EXPECT_EQ(Parse({"--offer-download", "L2"}).options->offerDownload, "L2");
     ASSERT_TRUE(result.options) << result.error;
     const Options& o = *result.options;
     EXPECT_TRUE(o.headless && o.offline && o.verbose);
@@ -81,10 +83,11 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
 
 TEST(OptionsTest, HelpExplainsEveryFlag) {
     const std::string usage(Usage());
-    for (std::string_view flag :
-         {"--headless", "--size", "--data-dir", "--resources", "--settings", "--server-url", "--server-key",
-          "--offline", "--verbose", "--script", "--seed", "--dev-game", "--book", "--unit", "--tool",
-          "--android-permission", "--net-rate", "--help", "--version"}) {
+    for (std::string_view flag : {"--headless", "--size",           "--data-dir",   "--resources",
+                                  "--settings", "--server-url",     "--server-key", "--offline",
+                                  "--verbose",  "--script",         "--seed",       "--dev-game",
+                                  "--book",     "--unit",           "--tool",       "--android-permission",
+                                  "--net-rate", "--offer-download", "--help",       "--version"}) {
         // A line of its own that starts with the flag and goes on to say what it does.
         const std::string line = "  " + std::string(flag) + " ";
         const size_t at = usage.find(flag == "--help" ? "  -h, --help " : line);
@@ -123,6 +126,10 @@ TEST(OptionsTest, BadCommandLinesSayWhy) {
         {{"--net-rate", "0"}, "bad value for --net-rate"},
         {{"--net-rate", "-5"}, "bad value for --net-rate"},
         {{"--net-rate", "fast"}, "bad value for --net-rate"},
+        {{"--offer-download", "L0"}, "bad value for --offer-download"},
+        {{"--offer-download", "L2", "--tool", "crossword"}, "--offer-download goes with neither"},
+        {{"--offer-download", "L2", "--dev-game", "GAME01", "--book", "L1", "--unit", "1"},
+         "--offer-download goes with neither"},
     };
     for (const Case& c : cases) {
         OptionsResult result = Parse(c.args);

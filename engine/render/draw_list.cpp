@@ -65,6 +65,12 @@ void DrawList::Clear() {
     indices_.clear();
 }
 
+void DrawList::RefreshRevisions() {
+    for (DrawCommand& command : commands_) {
+        if (command.texture != nullptr) command.revision = command.texture->Revision();
+    }
+}
+
 bool DrawList::Finish(DrawCommand& command) {
     if (command.clipped && !SDL_IntersectRect(&command.bounds, &command.clip, &command.bounds)) return false;
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return false;

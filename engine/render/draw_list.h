@@ -57,6 +57,9 @@ public:
     bool Damage(const DrawList& shown, SDL_Rect screen, std::vector<SDL_Rect>& damage,
                 bool& newPictures) const;
 
+    // Takes each command's texture revision anew (after pictures got their pixels).
+    void RefreshRevisions();
+
     void Swap(DrawList& other) noexcept;
 
 private:

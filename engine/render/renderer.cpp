@@ -6,16 +6,31 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/logger.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
+
+// A source rectangle in the picture's own pixels, in the pixels it holds (fewer when drawn small).
+SDL_Rect HeldSource(const Texture& texture, const SDL_Rect& source) {
+    if (texture.PixelWidth() == texture.Width() && texture.PixelHeight() == texture.Height()) return source;
+    const double sx = static_cast<double>(texture.PixelWidth()) / texture.Width();
+    const double sy = static_cast<double>(texture.PixelHeight()) / texture.Height();
+    const int x0 = static_cast<int>(std::lround(source.x * sx)),
+              y0 = static_cast<int>(std::lround(source.y * sy));
+    const int x1 = static_cast<int>(std::lround((source.x + source.w) * sx));
+    const int y1 = static_cast<int>(std::lround((source.y + source.h) * sy));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr float kMiterLimit = 4.0f;  // times the half width; sharper joins are cut to this
@@ -182,6 +197,7 @@ void Renderer::BeginFrame(Color clear) {
 }
 
 bool Renderer::EndFrame(Redraw redraw, double now) {
+    DecodeNewPictures();
     const SDL_Rect screen{0, 0, width_, height_};
     bool newPictures = false;
     const bool whole =
@@ -258,6 +274,37 @@ void Renderer::SetSdlClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
 }
 
+void Renderer::DecodeNewPictures() {
+    decoding_.clear();
+    bool decoded = false;
+    for (const DrawCommand& command : recorded_.Commands()) {
+        Texture* texture = command.texture;
+        if (texture == nullptr || !texture->NeedsDecode()) continue;
+        if (!texture->DecodesOnAnyThread()) {
+            texture->Decode();
+            decoded = true;
+        } else if (std::find(decoding_.begin(), decoding_.end(), texture) == decoding_.end()) {
+            decoding_.push_back(texture);
+        }
+    }
+    if (decoding_.empty()) {
+        if (decoded) recorded_.RefreshRevisions();
+        return;
+    }
+    // A screen's first frame: its pictures decoded side by side rather than one by one.
+    constexpr size_t kThreads = 4;
+    std::atomic<size_t> next{0};
+    auto decode = [this, &next] {
+        for (size_t i = next++; i < decoding_.size(); i = next++) decoding_[i]->Decode();
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min(kThreads, decoding_.size()); ++t) helpers.emplace_back(decode);
+    decode();
+    for (std::thread& helper : helpers) helper.join();
+    Texture::ReleaseDropped();  // the old sizes' GPU copies, let go on the helpers
+    recorded_.RefreshRevisions();
+}
+
 void Renderer::Replay(const SDL_Rect* area) {
     for (const DrawCommand& command : recorded_.Commands()) {
         if (area != nullptr && !SDL_HasIntersection(&command.bounds, area)) continue;
@@ -277,12 +324,14 @@ void Renderer::Replay(const SDL_Rect* area) {
                 SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
                 SDL_RenderFillRectF(renderer_, &command.target);
                 break;
-            case DrawCommand::Kind::Copy:
+            case DrawCommand::Kind::Copy: {
                 SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(gpu, tint.a);
-                SDL_RenderCopyExF(renderer_, gpu, &command.source, &command.target, command.angle,
-                                  &command.center, command.flip);
+                const SDL_Rect source = HeldSource(*command.texture, command.source);
+                SDL_RenderCopyExF(renderer_, gpu, &source, &command.target, command.angle, &command.center,
+                                  command.flip);
                 break;
+            }
             case DrawCommand::Kind::Triangles:
                 if (gpu != nullptr) {
                     SDL_SetTextureColorMod(gpu, 255, 255, 255);  // the vertices carry the tint

@@ -111,6 +111,8 @@ private:
     bool Clipped() const;  // an empty clip rect: draw nothing
     DrawCommand NewCommand(DrawCommand::Kind kind, Texture* texture, Color tint) const;
     void Submit(Texture* texture, std::span<const int> indices);
+    // Makes the pixels of the deferred pictures this frame draws anew, on a few threads.
+    void DecodeNewPictures();
     // Draws the recorded commands that reach `area` (null: all of them) inside it.
     void Replay(const SDL_Rect* area);
     void SetSdlClip(const SDL_Rect* clip);
@@ -132,6 +134,7 @@ private:
     DrawList shown_;     // the frame in the target
     bool shownValid_ = false;
     std::vector<SDL_Rect> damage_;
+    std::vector<Texture*> decoding_;  // reused: no allocation while no new picture comes
     uint64_t framesDrawn_ = 0;
     double lastDrawnAt_ = 0;
     uint64_t lastDrawnArea_ = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/render/text_glyphs.h"
@@ -73,16 +75,22 @@ void Compose(Canvas& canvas, SDL_Surface* glyph, int left, int top, float scale,
     SDL_UnlockSurface(glyph);
 }
 
-}  // namespace
-
-TextImage RenderText(const TextLayoutResult& layout) {
-    if (layout.glyphs.empty() || layout.content.w <= 0) return {};
-    TextGlyphs fonts(layout.pixelSize);
-    if (!fonts.Valid()) return {};
-    // Ink may reach past the advances (overhangs, italics-like shapes): leave a margin.
+// Where the picture of `layout` goes: its lines' extent with a margin, since ink may reach past
+// the advances (overhangs, italics-like shapes).
+Rect ImageRect(const TextLayoutResult& layout) {
     const float margin = std::ceil(layout.pixelSize * 0.25f);
-    const Rect rect{std::floor(layout.content.x - margin), std::floor(layout.content.y - margin),
-                    std::ceil(layout.content.w + 2 * margin), std::ceil(layout.content.h + 2 * margin)};
+    return {std::floor(layout.content.x - margin), std::floor(layout.content.y - margin),
+            std::ceil(layout.content.w + 2 * margin), std::ceil(layout.content.h + 2 * margin)};
+}
+
+bool HasInk(const TextLayoutResult& layout) {
+    return !layout.glyphs.empty() && layout.content.w > 0;
+}
+
+// The picture's pixels; none when the fonts are missing.
+std::optional<Canvas> Draw(const TextLayoutResult& layout, const Rect& rect) {
+    TextGlyphs fonts(layout.pixelSize);
+    if (!fonts.Valid()) return std::nullopt;
     Canvas canvas{static_cast<int>(rect.w), static_cast<int>(rect.h), {}};
     canvas.rgba.assign(static_cast<size_t>(canvas.width) * canvas.height * 4, 0);
     for (const LaidOutGlyph& glyph : layout.glyphs) {
@@ -97,7 +105,38 @@ TextImage RenderText(const TextLayoutResult& layout) {
         Compose(canvas, picture.surface, left, top, picture.scale, glyph.color, glyph.emoji);
         SDL_FreeSurface(picture.surface);
     }
-    return {Texture::FromPixels(canvas.width, canvas.height, canvas.rgba.data(), "text:" + layout.text),
+    return canvas;
+}
+
+}  // namespace
+
+TextImage RenderText(const TextLayoutResult& layout) {
+    if (!HasInk(layout)) return {};
+    const Rect rect = ImageRect(layout);
+    const std::optional<Canvas> canvas = Draw(layout, rect);
+    if (!canvas) return {};
+    return {Texture::FromPixels(canvas->width, canvas->height, canvas->rgba.data(), "text:" + layout.text),
+            rect};
+}
+
+TextImage RenderTextWhenDrawn(const TextLayoutResult& layout) {
+    if (!HasInk(layout)) return {};
+    const Rect rect = ImageRect(layout);
+    auto draw = [layout, rect](int, int) -> SDL_Surface* {
+        const std::optional<Canvas> canvas = Draw(layout, rect);
+        SDL_Surface* surface = canvas ? SDL_CreateRGBSurfaceWithFormat(0, canvas->width, canvas->height, 32,
+                                                                       SDL_PIXELFORMAT_RGBA32)
+                                      : nullptr;
+        if (surface == nullptr) return nullptr;
+        for (int y = 0; y < canvas->height; ++y) {
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                        canvas->rgba.data() + static_cast<size_t>(y) * canvas->width * 4,
+                        static_cast<size_t>(canvas->width) * 4);
+        }
+        return surface;
+    };
+    return {Texture::Deferred(static_cast<int>(rect.w), static_cast<int>(rect.h), "text:" + layout.text,
+                              std::move(draw), Texture::DecodeOn::MainThread),
             rect};
 }
 

@@ -18,6 +18,9 @@ struct TextImage {
 
 // Colours are baked in (runs and the style's colour); draw it with a white tint and the opacity.
 TextImage RenderText(const TextLayoutResult& layout);
+// The same picture, its size and place known at once but its pixels made only when a frame first
+// draws it (on the main thread: the fonts are not shared between threads).
+TextImage RenderTextWhenDrawn(const TextLayoutResult& layout);
 
 class RenderedText {
 public:

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -25,6 +27,14 @@ struct GpuState {
 
 std::atomic<uint64_t> nextRevision{1};
 
+// A deferred picture's held size steps in sixteenths of its own: about the drawn size, and a
+// picture whose drawn size grows little by little is decoded a bounded number of times.
+constexpr float kSizeSteps = 16;
+
+int WantedSide(float drawn, int own) {
+    return std::clamp(static_cast<int>(std::ceil(drawn - 0.01f)), 1, own);
+}
+
 GpuState& Gpu() {
     static GpuState state;
     return state;
@@ -35,6 +45,8 @@ GpuState& Gpu() {
 Texture::Texture(int width, int height, std::string name)
     : width_(width),
       height_(height),
+      pixelWidth_(width),
+      pixelHeight_(height),
       name_(std::move(name)),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0),
       revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)) {}
@@ -121,6 +133,54 @@ std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path, std::st
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::string name, Decoder decode,
+                                           DecodeOn on) {
+    if (width <= 0 || height <= 0 || !decode) {
+        Logger::Error("Texture::Deferred: bad size or no decoder for " + name);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(0, 0, std::move(name));
+    texture->width_ = texture->pixelWidth_ = width;
+    texture->height_ = texture->pixelHeight_ = height;
+    texture->decode_ = std::move(decode);
+    texture->decodeOn_ = on;
+    return texture;
+}
+
+void Texture::WantDrawnSize(float width, float height) {
+    if (!decode_ || width <= 0 || height <= 0) return;
+    // One scale for both sides keeps the picture's shape; rounded up to the next step.
+    const float scale = std::max(width / static_cast<float>(width_), height / static_cast<float>(height_));
+    const float stepped = std::min(1.0f, std::ceil(scale * kSizeSteps - 0.01f) / kSizeSteps);
+    wantedWidth_ = std::max(wantedWidth_, WantedSide(stepped * static_cast<float>(width_), width_));
+    wantedHeight_ = std::max(wantedHeight_, WantedSide(stepped * static_cast<float>(height_), height_));
+}
+
+bool Texture::NeedsDecode() const {
+    if (!decode_) return false;
+    if (!decoded_) return true;
+    return wantedWidth_ > pixelWidth_ || wantedHeight_ > pixelHeight_;
+}
+
+void Texture::Decode() {
+    if (!NeedsDecode()) return;
+    // Drawn by nothing that said its size: the picture's own.
+    const int w = wantedWidth_ > 0 ? wantedWidth_ : width_, h = wantedHeight_ > 0 ? wantedHeight_ : height_;
+    decoded_ = true;  // a failure is logged once, not at every frame
+    SDL_Surface* surface = decode_(w, h);
+    std::shared_ptr<Texture> decoded = surface ? FromSurface(surface, name_) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (!decoded) return;
+    pixels_.swap(decoded->pixels_);
+    pixelWidth_ = decoded->width_;
+    pixelHeight_ = decoded->height_;
+    wantedWidth_ = std::max(wantedWidth_, pixelWidth_);
+    wantedHeight_ = std::max(wantedHeight_, pixelHeight_);
+    revision_ = nextRevision.fetch_add(1, std::memory_order_relaxed);
+    gpuStale_ = true;
+    ReleaseGpu();  // of the old size
+}
+
 void Texture::UpdatePixels(const uint8_t* rgba, int pitch) {
     if (yuv420_) {
         Logger::Error("Texture::UpdatePixels: " + name_ + " holds YUV planes, not RGBA");
@@ -145,15 +205,17 @@ void Texture::UpdatePixels(const uint8_t* rgba, int pitch) {
 SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
     const uint64_t generation = Gpu().generation;  // written only on the render thread
     if (gpu_ != nullptr && gpuGeneration_ != generation) {
-        gpu_ = nullptr;  // freed with the renderer that made it
+        gpu_ = nullptr;                                    // freed with the renderer that made it
+        if (decode_ && pixels_.empty()) decoded_ = false;  // a drawing is made again for this one
     }
+    Decode();  // when still needed: the renderer decodes a frame's new pictures ahead
     if (gpu_ == nullptr) {
         if (pixels_.empty()) return nullptr;  // let go after an upload to a renderer now gone
         // Pictures are static: a streaming texture would keep a second copy inside SDL. Video
         // planes change every picture and stay streaming.
         gpu_ = SDL_CreateTexture(renderer, yuv420_ ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
-                                 yuv420_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_,
-                                 height_);
+                                 yuv420_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                 pixelWidth_, pixelHeight_);
         if (gpu_ == nullptr) {
             Logger::Error("Texture: cannot create GPU texture for " + name_ + ": " + SDL_GetError());
             return nullptr;
@@ -170,7 +232,7 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
         SDL_UpdateYUVTexture(gpu_, nullptr, y, width_, u, chromaPitch, v, chromaPitch);
         gpuStale_ = false;
     } else if (gpuStale_) {
-        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), pixelWidth_ * 4);
         gpuStale_ = false;
         if (!Gpu().keepPixels) std::vector<uint8_t>().swap(pixels_);
     }

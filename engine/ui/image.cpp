@@ -18,6 +18,16 @@ Vec2 SquareEdge(float angle) {
 
 }  // namespace
 
+void Image::WantHeldSize(Texture& texture, float pixelsPerUnit) const {
+    // A sliced picture's corners are drawn at their own size and its middle is stretched: all of it
+    // is wanted. Otherwise the rectangle it fills (a fill draws part of the whole).
+    const Rect r = LaidOutRect();
+    const bool sliced = type == ImageType::Sliced && !borders.IsZero();
+    const float w = sliced ? static_cast<float>(texture.Width()) : std::abs(r.w);
+    const float h = sliced ? static_cast<float>(texture.Height()) : std::abs(r.h);
+    texture.WantDrawnSize(w * pixelsPerUnit, h * pixelsPerUnit);
+}
+
 void Image::SetNativeSize() {
     if (sprite) SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
 }
@@ -27,6 +37,7 @@ void Image::Draw(Renderer& renderer, const DrawArgs& args) {
     Color tint = DrawColor(args.opacity);
     if (tint.a <= 0) return;
     Texture* texture = ShownSprite();
+    if (texture != nullptr) WantHeldSize(*texture, args.pixelsPerUnit);
     if (type == ImageType::Filled) {
         DrawFilled(renderer, world, texture, tint);
     } else if (type == ImageType::Sliced && texture && !borders.IsZero()) {

@@ -43,6 +43,8 @@ protected:
     virtual Texture* ShownSprite() const { return sprite.get(); }
 
 private:
+    // Tells a picture drawn at less than its own size how many pixels it needs (tweens aside).
+    void WantHeldSize(Texture& texture, float pixelsPerUnit) const;
     void DrawSliced(Renderer& renderer, const Affine& world, Texture& texture, Color tint);
     void DrawFilled(Renderer& renderer, const Affine& world, Texture* texture, Color tint);
     void DrawRadial(Renderer& renderer, const Affine& world, Texture* texture, Color tint, float amount);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 
@@ -34,6 +35,16 @@ struct TestScene {
             events.Process({.position = Vec2::Lerp(from, to, static_cast<float>(i) / steps), .held = true});
         }
         events.Process({.position = to, .up = true});
+    }
+
+    // Every canvas drawn once offscreen over black, read back (an empty buffer without a renderer).
+    static PixelBuffer DrawnPixels(int width = 1920, int height = 1080) {
+        auto renderer = Renderer::Offscreen(width, height);
+        if (!renderer) return {};
+        renderer->BeginFrame(Color::Black());
+        Canvas::DrawAll(*renderer);
+        renderer->EndFrame();
+        return renderer->ReadPixels();
     }
 
     std::unique_ptr<Canvas> canvas = Node::CreateRoot<Canvas>("Canvas");

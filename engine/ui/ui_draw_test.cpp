@@ -1,6 +1,9 @@
 // Draws small canvases with the software renderer and reads the pixels back.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <utility>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -163,6 +166,59 @@ TEST_F(UiDrawTest, SlicedImageAtAFractionalScaleLeavesNoHairlineBetweenItsParts)
             ASSERT_TRUE(IsRed(frame.At(x, y))) << x << "," << y;
         }
     }
+}
+
+// A drawing whose left half is red and right half blue at whatever size it is made; it counts the
+// sizes it was asked for.
+std::shared_ptr<Texture> HalvedDrawing(int width, int height, std::vector<std::pair<int, int>>& made) {
+    return Texture::Deferred(width, height, "halves", [&made](int w, int h) {
+        made.emplace_back(w, h);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect left{0, 0, w / 2, h}, right{w / 2, 0, w - w / 2, h};
+        SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+        SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        return surface;
+    });
+}
+
+TEST_F(UiDrawTest, ADrawingIsMadeWhenFirstDrawnAtTheSizeItIsDrawnAt) {
+    std::vector<std::pair<int, int>> made;
+    auto drawing = HalvedDrawing(160, 80, made);
+    Image* small = Place<Image>(scene.canvas.get(), "small", {0, 0, 40, 20});
+    small->sprite = drawing;
+    // Half of it, filled from the left: the source rectangle maps onto the fewer pixels held.
+    Image* fill = Place<Image>(scene.canvas.get(), "fill", {100, 0, 40, 20});
+    fill->sprite = drawing;
+    fill->type = ImageType::Filled;
+    fill->fillAmount = 0.5f;
+    EXPECT_TRUE(made.empty());  // nothing made before a frame draws it
+    EXPECT_EQ(drawing->Width(), 160);
+
+    PixelBuffer frame = Draw();
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{40, 20}}));
+    EXPECT_EQ(drawing->PixelWidth(), 40);
+    EXPECT_EQ(drawing->Width(), 160);  // native size and borders stay in its own pixels
+    EXPECT_TRUE(IsRed(frame.At(10, 10)));
+    EXPECT_GT(frame.At(30, 10).b, 0.9f);
+    EXPECT_TRUE(IsRed(frame.At(115, 10)));
+    EXPECT_TRUE(IsBlack(frame.At(125, 10)));
+    Draw();
+    EXPECT_EQ(made.size(), 1u);  // held: not made again
+
+    // Shown larger elsewhere (here with the canvas at half scale): made once more, at that size.
+    scene.canvas->scaler.referenceResolution = {400, 200};
+    small->SetActive(false);
+    fill->SetActive(false);
+    Image* large = Place<Image>(scene.canvas.get(), "large", {0, 0, 200, 100});
+    large->sprite = drawing;
+    frame = Draw();
+    EXPECT_EQ(made.back(), (std::pair<int, int>{100, 50}));
+    EXPECT_TRUE(IsRed(frame.At(20, 20)));
+    EXPECT_GT(frame.At(80, 20).b, 0.9f);
+    // Never above its own size, however large it is drawn.
+    large->SetSizeDelta({1000, 500});
+    Draw();
+    EXPECT_EQ(made.back(), (std::pair<int, int>{160, 80}));
 }
 
 TEST_F(UiDrawTest, ClippedChildrenAndFadedGroupsDraw) {

@@ -1,10 +1,7 @@
 #include "engine/video/video_decoder.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/error.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -17,9 +14,14 @@ extern "C" {
 #include "engine/audio/sound_clip.h"
 #include "engine/core/logger.h"
 #include "engine/render/texture.h"
+#include "engine/video/ffmpeg_video_library.h"
 
 namespace engine {
 namespace {
+
+const FfmpegVideoLibrary& Ff() {
+    return FfmpegVideoLibrary::Loaded();  // Open has loaded it
+}
 
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -48,21 +50,21 @@ void ForwardFfmpegLog(void* owner, int level, const char* format, va_list args) 
 constexpr int kMaxSide = 8192;
 
 AVCodecContext* OpenCodec(const AVStream* stream, std::string* error) {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = Ff().avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) {
-        Fail(error, std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
+        Fail(error, std::string("no decoder for ") + Ff().avcodec_get_name(stream->codecpar->codec_id));
         return nullptr;
     }
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    int result = context ? avcodec_parameters_to_context(context, stream->codecpar) : AVERROR(ENOMEM);
+    AVCodecContext* context = Ff().avcodec_alloc_context3(codec);
+    int result = context ? Ff().avcodec_parameters_to_context(context, stream->codecpar) : AVERROR(ENOMEM);
     if (result >= 0) {
         context->thread_count = 0;  // as many as FFmpeg finds cores, like the ffmpeg tool
         context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-        result = avcodec_open2(context, codec, nullptr);
+        result = Ff().avcodec_open2(context, codec, nullptr);
     }
     if (result < 0) {
         Fail(error, std::string("cannot open the ") + codec->name + " decoder: " + ErrorText(result));
-        avcodec_free_context(&context);
+        Ff().avcodec_free_context(&context);
     }
     return context;
 }
@@ -70,10 +72,14 @@ AVCodecContext* OpenCodec(const AVStream* stream, std::string* error) {
 }  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::string* error) {
+    std::string reason;
+    if (!FfmpegVideoLibrary::Get(&reason)) {
+        Fail(error, "cannot open video " + path + ": " + reason);
+        return nullptr;
+    }
     static std::once_flag logRouted;
     std::call_once(logRouted, [] { av_log_set_callback(&ForwardFfmpegLog); });
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
-    std::string reason;
     if (!decoder->OpenStreams(path, &reason)) {
         Fail(error, "cannot open video " + path + ": " + reason);
         return nullptr;
@@ -82,11 +88,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::s
 }
 
 bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
-    int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+    int result = Ff().avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
     if (result < 0) return Fail(error, ErrorText(result));
-    result = avformat_find_stream_info(format_, nullptr);
+    result = Ff().avformat_find_stream_info(format_, nullptr);
     if (result < 0) return Fail(error, ErrorText(result));
-    videoStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    videoStream_ = Ff().av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoStream_ < 0) return Fail(error, "it has no video stream");
     AVStream* stream = format_->streams[videoStream_];
     video_ = OpenCodec(stream, error);
@@ -97,7 +103,7 @@ bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
     }
     info_.width = video_->width;
     info_.height = video_->height;
-    info_.frameRate = av_q2d(av_guess_frame_rate(format_, stream, nullptr));
+    info_.frameRate = av_q2d(Ff().av_guess_frame_rate(format_, stream, nullptr));
     if (!(info_.frameRate > 0)) return Fail(error, "it has no frame rate");
     if (stream->nb_frames > 0) {
         info_.frameCount = stream->nb_frames;
@@ -110,7 +116,7 @@ bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
         info_.frameCount = std::llround(seconds * info_.frameRate);
     }
 
-    audioStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
+    audioStream_ = Ff().av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
     if (audioStream_ >= 0) {
         std::string ignored;
         audio_ = OpenCodec(format_->streams[audioStream_], &ignored);
@@ -119,23 +125,23 @@ bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
                 Resampler::Create(audio_->sample_fmt, audio_->sample_rate, audio_->ch_layout, &ignored);
         }
         // A sound track we cannot play leaves a silent video, not a broken one.
-        if (!resampler_) avcodec_free_context(&audio_);
+        if (!resampler_) Ff().avcodec_free_context(&audio_);
     }
     info_.hasAudio = audio_ != nullptr;
 
     decoded_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
+    packet_ = Ff().av_packet_alloc();
     if (!decoded_ || !packet_) return Fail(error, "out of memory");
     return true;
 }
 
 VideoDecoder::~VideoDecoder() {
-    sws_freeContext(converter_);
-    av_packet_free(&packet_);
+    Ff().sws_freeContext(converter_);
+    Ff().av_packet_free(&packet_);
     av_frame_free(&decoded_);
-    avcodec_free_context(&audio_);
-    avcodec_free_context(&video_);
-    avformat_close_input(&format_);
+    Ff().avcodec_free_context(&audio_);
+    Ff().avcodec_free_context(&video_);
+    Ff().avformat_close_input(&format_);
 }
 
 double VideoDecoder::StreamSeconds(int64_t timestamp, int stream) const {
@@ -172,16 +178,16 @@ bool VideoDecoder::StorePlanes(uint8_t* planes) {
         }
         return true;
     }
-    converter_ = sws_getCachedContext(converter_, decoded_->width, decoded_->height, format, w, h,
-                                      AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    converter_ = Ff().sws_getCachedContext(converter_, decoded_->width, decoded_->height, format, w, h,
+                                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!converter_) return false;
-    sws_scale(converter_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, pitches);
+    Ff().sws_scale(converter_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, pitches);
     return true;
 }
 
 bool VideoDecoder::ReceivePicture(uint8_t* planes, int64_t* frame) {
     for (;;) {
-        int result = avcodec_receive_frame(video_, decoded_);
+        int result = Ff().avcodec_receive_frame(video_, decoded_);
         if (result < 0) {
             videoPending_ = false;
             videoEnded_ = result == AVERROR_EOF;
@@ -206,7 +212,7 @@ bool VideoDecoder::ReceivePicture(uint8_t* planes, int64_t* frame) {
 
 bool VideoDecoder::ReceiveSound(std::vector<int16_t>* sound) {
     for (;;) {
-        int result = avcodec_receive_frame(audio_, decoded_);
+        int result = Ff().avcodec_receive_frame(audio_, decoded_);
         if (result < 0) {
             audioPending_ = false;
             audioEnded_ = result == AVERROR_EOF;
@@ -237,13 +243,13 @@ VideoDecoder::Result VideoDecoder::Next(uint8_t* planes, int64_t* frame, std::ve
             if (!videoPending_ && !audioPending_) return Result::End;  // a decoder that never says EOF
             continue;
         }
-        int result = av_read_frame(format_, packet_);
+        int result = Ff().av_read_frame(format_, packet_);
         if (result == AVERROR_EOF) {
             // Drain what the decoders still hold.
             inputEnded_ = true;
-            videoPending_ = avcodec_send_packet(video_, nullptr) >= 0;
+            videoPending_ = Ff().avcodec_send_packet(video_, nullptr) >= 0;
             videoEnded_ = !videoPending_;
-            audioPending_ = audio_ && avcodec_send_packet(audio_, nullptr) >= 0;
+            audioPending_ = audio_ && Ff().avcodec_send_packet(audio_, nullptr) >= 0;
             audioEnded_ = !audioPending_;
             continue;
         }
@@ -253,13 +259,13 @@ VideoDecoder::Result VideoDecoder::Next(uint8_t* planes, int64_t* frame, std::ve
         }
         // A damaged packet is skipped; the decoder resynchronises at the next good one.
         if (packet_->stream_index == videoStream_) {
-            avcodec_send_packet(video_, packet_);
+            Ff().avcodec_send_packet(video_, packet_);
             videoPending_ = true;
         } else if (audio_ && packet_->stream_index == audioStream_) {
-            avcodec_send_packet(audio_, packet_);
+            Ff().avcodec_send_packet(audio_, packet_);
             audioPending_ = true;
         }
-        av_packet_unref(packet_);
+        Ff().av_packet_unref(packet_);
     }
 }
 
@@ -269,15 +275,15 @@ bool VideoDecoder::SeekToFrame(int64_t frame, std::string* error) {
     int64_t origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     double seconds = static_cast<double>(frame) / info_.frameRate;
     auto target = origin + static_cast<int64_t>(std::floor(seconds / av_q2d(stream->time_base)));
-    int result = av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
+    int result = Ff().av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
     if (result < 0)
         return Fail(error, "seeking to frame " + std::to_string(frame) + " failed: " + ErrorText(result));
-    avcodec_flush_buffers(video_);
+    Ff().avcodec_flush_buffers(video_);
     if (audio_) {
-        avcodec_flush_buffers(audio_);
+        Ff().avcodec_flush_buffers(audio_);
         // A fresh converter: the old one still holds sound from before the seek.
         resampler_ = Resampler::Create(audio_->sample_fmt, audio_->sample_rate, audio_->ch_layout, nullptr);
-        if (!resampler_) avcodec_free_context(&audio_);
+        if (!resampler_) Ff().avcodec_free_context(&audio_);
     }
     videoPending_ = audioPending_ = videoEnded_ = audioEnded_ = inputEnded_ = false;
     firstWantedFrame_ = frame;

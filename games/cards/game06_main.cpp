@@ -160,10 +160,7 @@ void Game06Main::StartGame() {
     isGaming = true;
     startOverPopup->HideStartPopup();
     ShowFirstCardList();
-    if (soundManager) {
-        soundManager->SetBgVolume(BG_VOLUME);
-        soundManager->PlayBg("bgm_game06");
-    }
+    PlayMusic("bgm_game06", BG_VOLUME);
 }
 
 void Game06Main::RetryGame() {
@@ -172,10 +169,7 @@ void Game06Main::RetryGame() {
     progressStepComponent->SetProgress(0);
     isGaming = true;
     ShowFirstCardList();
-    if (soundManager) {
-        soundManager->SetBgVolume(BG_VOLUME);
-        soundManager->PlayBg("bgm_game06");
-    }
+    PlayMusic("bgm_game06", BG_VOLUME);
 }
 
 void Game06Main::ShowFirstCardList() {
@@ -257,11 +251,11 @@ void Game06Main::CheckNextStep() {
 void Game06Main::EndStep() {
     isGaming = false;
     startOverPopup->ShowGameOverPopup();
-    if (soundManager) soundManager->StopBg("bgm_game06");
+    StopMusic("bgm_game06");
 }
 
 void Game06Main::OnDisable() {
-    if (soundManager) soundManager->StopBg("bgm_game06");
+    StopMusic("bgm_game06");
     Frame().Close();
     isGaming = false;
     if (cardList) {

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "app/model/enums.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/physics_world.h"
 #include "engine/world/camera.h"
-#include "games/driving/game02_question_box.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_camera_controller.h"
 #include "games/driving/game08_item_controller.h"
@@ -24,17 +21,8 @@ void Game08Main::ScaleJumpVector(float cameraAspect) {
 }
 
 void Game08Main::Open(const WordGameOpening& opening) {
-    auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(opening.gameType,
-                                                                                     opening.recordName);
-    recordReadable = record.has_value();
-    if (!recordReadable) return;  // not valid JSON: the controller opens nothing
-    SetData(*record, opening.pictures);
-    SetSoundManager(opening.sounds);
-    if (opening.mainCamera) cameraController->gameCamera = opening.mainCamera;
-}
-
-void Game08Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {
-    questions.SetData(record, sprites);
+    Game02Screen::Open(opening);
+    if (recordReadable && opening.mainCamera) cameraController->gameCamera = opening.mainCamera;
 }
 
 void Game08Main::Initialize() {
@@ -56,17 +44,9 @@ void Game08Main::Initialize() {
     SyncPhysicsScale();
     playerController->Initialize();
 
-    currentStep = 1;
-    currentScore = 0;
-    maxScore = GAME_MAX_SCORE;
-    maxStep = questions.MaxStep();
-    isCorrect = false;
-
+    OpenSteps();
     InitailizeExamples();
-
-    frame.Open(
-        GameType::GAME02, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+    OpenFrame();
 }
 
 void Game08Main::StartGame() {
@@ -81,10 +61,7 @@ void Game08Main::StartGame() {
 }
 
 void Game08Main::RetryGame() {
-    frame.startOverPopup->HideGameOverPopup();
-    currentStep = 1;
-    currentScore = 0;
-    frame.SetProgress(0);
+    RestartSteps();
     exampleStrings.clear();
     InitailizeExamples();
     isStartStep = true;
@@ -101,26 +78,14 @@ void Game08Main::JumpPlayer() {
     PlayEffectSound(JUMP_SOUND);
 }
 
-void Game08Main::StartBgm() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(BGM_VOLUME);
-    soundManager->PlayBg(BGM);
-}
-
-std::string Game08Main::CurrentAnswer() const {
-    return questions.CorrectString(currentStep);
-}
-
 void Game08Main::InitailizeExamples() {
     questions.InitailizeExamples(engine::Random::Shared());
     hasQuestion = PrepareQuestion();
 }
 
 bool Game08Main::PrepareQuestion() {
-    questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
     std::vector<std::string> candidates;
-    if (!questions.SetFirstAskableStep(currentStep, *questionBox, candidates, engine::Random::Shared()))
-        return false;
+    if (!AskFirstAskableStep(candidates)) return false;
     exampleStrings = Game02Examples::Shuffled(std::move(candidates), engine::Random::Shared());
     return true;
 }
@@ -179,27 +144,11 @@ void Game08Main::CheckExmaple(const std::string& word) {
     if (IS_PAUSE_GAME || !hasQuestion) return;
     isCorrect = word == CurrentAnswer();
     IS_PAUSE_GAME = true;
-    if (isCorrect) frame.SetProgress(currentScore + 1);
-    frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
+    ShowJudgement();
 }
 
-void Game08Main::CheckNextStep() {
-    if (!isCorrect) {
-        frame.displayCorrect->Hide();
-        IS_PAUSE_GAME = false;
-        return;
-    }
-    frame.displayCorrect->SetEnableDisplayImage(false);
-    questions.ShowAnswer(*questionBox);
-    StopRoutine(correctSoundRoutine);
-    correctSoundRoutine = StartRoutine(CoPlayCorrectSound());
-    ++currentScore;
-}
-
-engine::Routine Game08Main::CoPlayCorrectSound() {
-    co_await questions.CoHearWord(currentStep, soundManager);
-    frame.displayCorrect->Hide();
-    NextStep();
+void Game08Main::ContinueAfterWrongAnswer() {
+    IS_PAUSE_GAME = false;
 }
 
 void Game08Main::NextStep() {
@@ -223,8 +172,7 @@ void Game08Main::OnClickPassButton() {
 
 void Game08Main::EndStep() {
     IS_PAUSE_GAME = true;
-    if (soundManager) soundManager->StopBg(BGM);
-    frame.ShowEnd(currentScore == maxScore);
+    ShowEnd();
 }
 
 void Game08Main::Update() {
@@ -242,14 +190,9 @@ void Game08Main::SyncPhysicsScale() {
     playerController->forceScale = scale;
 }
 
-void Game08Main::OnDisable() {
-    if (!frame.startOverPopup) return;  // hidden while its layout is still being built
-    if (soundManager) soundManager->StopBg(BGM);
-    frame.Close();
+void Game08Main::CloseGame() {
     cameraController->Release();
     StopRoutine(updateRoutine);
-    StopRoutine(correctSoundRoutine);
     for (Game08BackGroundController* panel : backGroundObjs) engine::Tweens::Kill(panel->Item());
-    questions.Clear();
     exampleStrings.clear();
 }

@@ -7,22 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
-#include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
-#include "games/driving/game02_questions.h"
-#include "games/frame/word_game_frame.h"
-#include "games/frame/word_game_screen.h"
+#include "games/driving/game02_screen.h"
 
-class EbookSprites;
-class Game02QuestionBox;
 class Game08BackGroundController;
 class Game08CameraController;
 class Game08PlayerController;
 
-class Game08Main : public WordGameScreen, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class Game08Main : public Game02Screen, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     // Live for the whole process, shared by every opening of the game.
     static inline float GAME_SPEED = 4.0f;
@@ -39,12 +33,11 @@ public:
     static inline engine::Callback<> ON_JUMP_PLAYER;
 
     static constexpr std::string_view JUMP_SOUND = "game08_jump";
-    static constexpr std::string_view BGM = "bgm_game02";
-    static constexpr float BGM_VOLUME = 0.3f;
     // The road's physics: metres of Box2D per road unit, and gravity in road units.
     static constexpr float UNITS_PER_METER = 100;
     static constexpr float GRAVITY = 2500;
 
+    Game08Main() : Game02Screen("Game08Main") {}
     const char* ClassName() const override { return "Game08Main"; }
 
     // Scales the jump force by the screen's aspect against 16:9, once per process.
@@ -52,27 +45,20 @@ public:
 
     // The unit's GAME02 record, the book's pictures, the sounds and the camera the road is sized for.
     void Open(const WordGameOpening& opening) override;
-    void SetData(const WordGameData::WordGame02Data& data, EbookSprites* sprites);
     void Initialize() override;
-    void StartGame();
-    void RetryGame();
+    void StartGame() override;
+    void RetryGame() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent&) override {}
     void CheckExmaple(const std::string& word);
-    void OnClickPassButton();
+    void OnClickPassButton() override;
 
-    int CurrentStep() const { return currentStep; }
-    int CurrentScore() const { return currentScore; }
-    int MaxStep() const { return maxStep; }
-    // The answer of the current step ("" before there is one).
-    std::string CurrentAnswer() const;
     const std::vector<std::string>& ExampleStrings() const { return exampleStrings; }
     Game08PlayerController* Player() const { return playerController; }
     const std::vector<Game08BackGroundController*>& BackGrounds() const { return backGroundObjs; }
 
 protected:
     void Update() override;
-    void OnDisable() override;
 
 private:
     friend struct Game08MainLayout;
@@ -82,35 +68,27 @@ private:
     // ask; false when none is left.
     bool PrepareQuestion();
     void SetBackgroundItemsWhenStartStep();
-    void CheckNextStep();
-    void NextStep();
+    void ContinueAfterWrongAnswer() override;
+    void NextStep() override;
     void EndStep();
+    void CloseGame() override;
     void JumpPlayer();
-    void StartBgm();
     void SyncPhysicsScale();
     engine::Routine CoUpdate();
-    engine::Routine CoPlayCorrectSound();
 
     // Layout.
     std::vector<Game08BackGroundController*> backGroundObjs;
     Game08PlayerController* playerController = nullptr;
     Game08CameraController* cameraController = nullptr;
-    Game02QuestionBox* questionBox = nullptr;
-    WordGameFrame frame;                  // progressStepComponent, displayCorrect, startOverPopup
     engine::UINode* roadSpace = nullptr;  // the road's units: the physics scale follows its size on screen
 
     const float maxDestPosX = 5120;
     const float backGroundObjTerm = 640;
     const float exampleDistance = 640;
     float bgUpdateTime = 0.05f;
-    int maxScore = GAME_MAX_SCORE;
 
-    Game02Questions questions{"Game08Main"};
     std::vector<std::string> exampleStrings;
 
-    int currentStep = 1;
-    int maxStep = 0;
-    int currentScore = 0;
     int exampleIndex = 0;
     int backGroundIndex = 1;
     int backGroundObjIndex = 0;
@@ -118,10 +96,7 @@ private:
     float passedTime = 0;
     float destPosX = 0;
     bool isStartStep = false;
-    bool isCorrect = false;
-    bool hasQuestion = false;
     float physicsScale = 0;
 
     engine::RoutineHandle updateRoutine;
-    engine::RoutineHandle correctSoundRoutine;
 };

@@ -54,13 +54,11 @@ void Game03Main::StopLoopEffectSound(std::string_view sound) {
 }
 
 void Game03Main::startBGM() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(0.5f);
-    soundManager->PlayBg(SoundConstants::GAME_BGM_03);
+    PlayMusic(SoundConstants::GAME_BGM_03, 0.5f);
 }
 
 void Game03Main::stopBGM() {
-    if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_03);
+    StopMusic(SoundConstants::GAME_BGM_03);
 }
 
 void Game03Main::Initialize() {

@@ -17,13 +17,13 @@ constexpr float kTitleFontSize = 132;
 constexpr engine::Color kClearOrange = engine::Color::FromRGBA8(0xFF, 0x8A, 0x1F);
 constexpr engine::Color kOverSlate = engine::Color::FromRGBA8(0x5A, 0x6B, 0x8C);
 
-// An end title is a picture of its words in the app's rounded face.
+// An end title is a picture of its words in the app's rounded face, made when first shown.
 std::shared_ptr<engine::Texture> TitleSprite(std::string_view words, engine::Color color) {
     engine::TextStyle style;
     style.fontSize = kTitleFontSize;
     style.color = color;
     style.characterSpacing = 4;
-    return engine::RenderText(engine::TextLayout::Layout(words, style)).texture;
+    return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(words, style)).texture;
 }
 
 template <class Button>

@@ -5,3 +5,13 @@
 void WordGameScreen::PlayEffectSound(std::string_view sound) {
     if (soundManager) soundManager->PlayEffect(sound, false);
 }
+
+void WordGameScreen::PlayMusic(std::string_view music, float volume) {
+    if (!soundManager) return;
+    soundManager->SetBgVolume(volume);
+    soundManager->PlayBg(music);
+}
+
+void WordGameScreen::StopMusic(std::string_view music) {
+    if (soundManager) soundManager->StopBg(music);
+}

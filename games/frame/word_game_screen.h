@@ -37,6 +37,9 @@ public:
     bool IsRecordReadable() const { return recordReadable; }
     // A sound of the game or of its frame's buttons (nothing without a sound manager).
     void PlayEffectSound(std::string_view sound);
+    // The game's music from its start at `volume`, and its stop (nothing without a sound manager).
+    void PlayMusic(std::string_view music, float volume);
+    void StopMusic(std::string_view music);
 
 protected:
     bool recordReadable = false;

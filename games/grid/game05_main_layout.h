@@ -10,7 +10,7 @@ struct Game05MainLayout {
         static const GridLook look{
             .backdrop = engine::Color::FromRGBA8(0xFF, 0xE4, 0xC7),
             .boardPanel = engine::Color::FromRGBA8(0xFF, 0xF8, 0xEC),
-            .cell = engine::Color::FromRGBA8(0xFF, 0x9A, 0x3C),
+            .cell = engine::Color::FromRGBA8(0xE0, 0x6A, 0x1B),  // deep enough for white letters (3.4:1)
             .letter = engine::Color::White(),
             .boardBack = engine::Color::FromRGBA8(0xF3, 0x6D, 0x2D),
             .hintCover = engine::Color::FromRGBA8(0x3C, 0x8D, 0xE0),

@@ -20,8 +20,10 @@ void GridMarkerLine::Draw(engine::Renderer& renderer, const engine::DrawArgs& ar
     if (color.a <= 0) return;
     screenPoints_.clear();
     for (engine::Vec2 p : points_) {
-        // Points the same pixel as the last add nothing but a zero-length segment.
-        const engine::Vec2 screen = camera->WorldToScreen(p);
+        // On whole pixels: two segments in line then meet on a pixel edge, where a fraction
+        // would leave a seam between them. A point on the last one's pixel adds nothing.
+        const engine::Vec2 exact = camera->WorldToScreen(p);
+        const engine::Vec2 screen{std::round(exact.x), std::round(exact.y)};
         if (screenPoints_.empty() || screen != screenPoints_.back()) screenPoints_.push_back(screen);
     }
     const float width = startWidth * camera->PixelsPerUnit();

@@ -116,10 +116,11 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
 }
 
 // The board's back: shown while the board turns over between two words, flipped by the
-// animator's "isShow".
+// animator's "isShow". Card and picture are one group, so that they fade out together.
 void LetterGridLayout::BuildTurnOver(LetterGridMain* screen, engine::UINode* panel, const GridLook& look) {
-    auto* back = AddRounded(panel, "boardBack", look.boardBack, {BoardSide(), BoardSide()});
-    back->raycastTarget = false;
+    auto* back = panel->AddChild<engine::UINode>("boardBack");
+    back->SetSizeDelta({BoardSide(), BoardSide()});
+    AddRounded(back, "card", look.boardBack, {BoardSide(), BoardSide()})->raycastTarget = false;
     AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
     back->SetActive(false);
     auto* animator = screen->AddChild<engine::Animator>("boardShowAnimator");

@@ -170,9 +170,7 @@ void LetterGridMain::RetryGame() {
 }
 
 void LetterGridMain::StartMusic() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(kBgVolume);
-    soundManager->PlayBg(SoundConstants::GAME_BGM_04);
+    PlayMusic(SoundConstants::GAME_BGM_04, kBgVolume);
 }
 
 void LetterGridMain::BeginTouch() {
@@ -286,7 +284,7 @@ void LetterGridMain::NextStep() {
 
 void LetterGridMain::EndStep() {
     frame.startOverPopup->ShowGameOverPopup();
-    if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_04);
+    StopMusic(SoundConstants::GAME_BGM_04);
 }
 
 void LetterGridMain::PlayWordSound() {
@@ -299,7 +297,7 @@ void LetterGridMain::OnClickHint() {
 }
 
 void LetterGridMain::OnDisable() {
-    if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_04);
+    StopMusic(SoundConstants::GAME_BGM_04);
     hitSet.clear();
     trail.clear();
     isTouch = false;

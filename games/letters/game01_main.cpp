@@ -74,13 +74,11 @@ void Game01Main::OnClickCloseButton() {
 }
 
 void Game01Main::startBGM() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(0.3f);
-    soundManager->PlayBg(SoundConstants::GAME_BGM_01);
+    PlayMusic(SoundConstants::GAME_BGM_01, 0.3f);
 }
 
 void Game01Main::stopBGM() {
-    if (soundManager) soundManager->StopBg(SoundConstants::GAME_BGM_01);
+    StopMusic(SoundConstants::GAME_BGM_01);
 }
 
 void Game01Main::Initialize() {

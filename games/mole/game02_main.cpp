@@ -4,7 +4,6 @@
 
 #include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/random.h"
-#include "games/driving/game02_question_box.h"
 #include "games/mole/game02_main_layout.h"
 #include "games/mole/game02_mole.h"
 
@@ -29,25 +28,8 @@ float NextMoleGap() {
 
 }  // namespace
 
-void Game02Main::Open(const WordGameOpening& opening) {
-    auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(GameType::GAME02,
-                                                                                     opening.recordName);
-    recordReadable = record.has_value();
-    if (!recordReadable) return;  // not valid JSON: the controller opens nothing
-    SetData(*record, opening.pictures);
-    SetSoundManager(opening.sounds);
-}
-
-void Game02Main::SetData(const WordGameData::WordGame02Data& record, EbookSprites* sprites) {
-    questions.SetData(record, sprites);
-}
-
 void Game02Main::Initialize() {
-    currentStep = 1;
-    currentScore = 0;
-    maxScore = GAME_MAX_SCORE;
-    maxStep = questions.MaxStep();
-    isCorrect = false;
+    OpenSteps();
     isJudging = false;
     correctMole = nullptr;
     wrongMole = nullptr;
@@ -55,10 +37,7 @@ void Game02Main::Initialize() {
     questions.InitailizeExamples(engine::Random::Shared());
     hasQuestion = PrepareQuestion();
     RefillAssignedIndexList();
-
-    frame.Open(
-        GameType::GAME02, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+    OpenFrame();
     CreateMoles();
 }
 
@@ -79,9 +58,7 @@ void Game02Main::CreateMoles() {
 }
 
 bool Game02Main::PrepareQuestion() {
-    questionBox->ON_CLICK_PASS_BUTTON = [this] { OnClickPassButton(); };
-    if (questions.SetFirstAskableStep(currentStep, *questionBox, exampleStrings, engine::Random::Shared()))
-        return true;
+    if (AskFirstAskableStep(exampleStrings)) return true;
     exampleStrings.clear();
     return false;
 }
@@ -102,11 +79,8 @@ void Game02Main::StartGame() {
 }
 
 void Game02Main::RetryGame() {
-    frame.startOverPopup->HideGameOverPopup();
-    currentStep = 1;
-    currentScore = 0;
+    RestartSteps();
     isJudging = false;
-    frame.SetProgress(0);
     questions.InitailizeExamples(engine::Random::Shared());
     hasQuestion = PrepareQuestion();
     RefillAssignedIndexList();
@@ -117,12 +91,6 @@ void Game02Main::RetryGame() {
         return;
     }
     ShowMoles();
-}
-
-void Game02Main::StartBgm() {
-    if (!soundManager) return;
-    soundManager->SetBgVolume(BGM_VOLUME);
-    soundManager->PlayBg(BGM);
 }
 
 void Game02Main::ShowMoles() {
@@ -180,7 +148,6 @@ void Game02Main::OnTouchMole(Game02Mole* mole) {
         StopMoles();
         correctMole = mole;
         mole->ShowExample();
-        frame.SetProgress(currentScore + 1);
     } else {
         wrongMole = mole;
         mole->Shake();
@@ -189,28 +156,13 @@ void Game02Main::OnTouchMole(Game02Mole* mole) {
         }
         for (Game02Mole* each : moles) each->isReturnedExample = true;
     }
-    frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
+    ShowJudgement();
 }
 
-void Game02Main::CheckNextStep() {
-    if (!isCorrect) {
-        frame.displayCorrect->Hide();
-        RaiseMolesInTurn(1, wrongMole);
-        wrongMole = nullptr;
-        isJudging = false;
-        return;
-    }
-    frame.displayCorrect->SetEnableDisplayImage(false);
-    questions.ShowAnswer(*questionBox);
-    StopRoutine(correctSoundRoutine);
-    correctSoundRoutine = StartRoutine(CoPlayCorrectSound());
-    ++currentScore;
-}
-
-engine::Routine Game02Main::CoPlayCorrectSound() {
-    co_await questions.CoHearWord(currentStep, soundManager);
-    frame.displayCorrect->Hide();
-    NextStep();
+void Game02Main::ContinueAfterWrongAnswer() {
+    RaiseMolesInTurn(1, wrongMole);
+    wrongMole = nullptr;
+    isJudging = false;
 }
 
 void Game02Main::NextStep() {
@@ -243,22 +195,16 @@ void Game02Main::OnClickPassButton() {
 void Game02Main::EndStep() {
     StopMoles();
     isJudging = true;  // no tap counts behind the end panel
-    if (soundManager) soundManager->StopBg(BGM);
-    frame.ShowEnd(currentScore == maxScore);
+    ShowEnd();
 }
 
-void Game02Main::OnDisable() {
-    if (!frame.startOverPopup) return;  // hidden while its layout is still being built
-    if (soundManager) soundManager->StopBg(BGM);
+void Game02Main::CloseGame() {
     StopMoles();
     for (size_t i = 1; i < moles.size(); ++i) moles[i]->Remove();
     if (!moles.empty()) moles.resize(1);
-    frame.Close();
-    questions.Clear();
     exampleStrings.clear();
     assignedIndexList.clear();
     assignedExampleList.clear();
     correctMole = nullptr;
     wrongMole = nullptr;
-    StopRoutine(correctSoundRoutine);
 }

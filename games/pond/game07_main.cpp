@@ -132,18 +132,12 @@ void Game07Main::SetupStep() {
 
 void Game07Main::StartGame() {
     startOverPopup->HideStartPopup();
-    if (soundManager) {
-        soundManager->SetBgVolume(BG_VOLUME);
-        soundManager->PlayBg("bgm_game04");
-    }
+    PlayMusic("bgm_game04", BG_VOLUME);
     StartSoundRoutine(CoPlayQuestionSound());
 }
 
 void Game07Main::RetryGame() {
-    if (soundManager) {
-        soundManager->SetBgVolume(BG_VOLUME);
-        soundManager->PlayBg("bgm_game04");
-    }
+    PlayMusic("bgm_game04", BG_VOLUME);
     startOverPopup->HideGameOverPopup();
     currentStep = 0;
     Frame().SetProgress(0);
@@ -156,7 +150,7 @@ void Game07Main::NextStep() {
     ++currentStep;
     if (currentStep >= maxStep) {
         startOverPopup->ShowGameOverPopup();
-        if (soundManager) soundManager->StopBg("bgm_game04");
+        StopMusic("bgm_game04");
         return;
     }
     // A drag made while the last sentence still sounded is dropped with its hops, or the frog
@@ -294,7 +288,7 @@ engine::Routine Game07Main::CoCorrectSentence() {
 }
 
 void Game07Main::OnDisable() {
-    if (soundManager) soundManager->StopBg("bgm_game04");
+    StopMusic("bgm_game04");
     if (questionBox) questionBox->Dispose();
     if (pond) pond->Remove();
     if (frog) frog->Stop();

@@ -95,12 +95,15 @@ void Game07MainLayout::BuildFrog(Game07Main* game) {
 }
 
 void Game07MainLayout::BuildQuestionBox(Game07Main* game) {
+    // Top right, above the leaf below it (leaf 8 reaches up to y 205): a box over a leaf would
+    // take the touches on that part of it.
+    constexpr engine::Vec2 kBoxSize{420, 300};
     auto* box = game->questionBox = game->AddChild<Game07QuestionBox>("questionBox");
-    box->SetSize({420, 330});
-    box->SetAnchoredPosition({700, 330});
+    box->SetSize(kBoxSize);
+    box->SetAnchoredPosition({700, 370});
     box->highLevelGroup = box->AddChild<engine::UINode>("highLevelGroup");
     ShellStyle::Stretch(box->highLevelGroup);
-    ShellStyle::AddPanel(box->highLevelGroup, {420, 330}, {0, 0});
+    ShellStyle::AddPanel(box->highLevelGroup, kBoxSize, {0, 0});
     box->highLevelQuestionImage = box->highLevelGroup->AddChild<engine::Image>("highLevelQuestionImage");
     box->highLevelQuestionImage->SetSize({250, 250});
     box->highLevelQuestionImage->SetAnchoredPosition({-60, 0});

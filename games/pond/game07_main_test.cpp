@@ -156,6 +156,20 @@ TEST_F(PondGameTest, ADragDuringTheRightAnswersSoundDoesNotStopTheGame) {
     EXPECT_EQ(game->CurrentStep(), 2);
 }
 
+// A leaf under the question box would lose the touches on its covered part to the box.
+TEST_F(PondGameTest, NoLeafLiesUnderTheQuestionBox) {
+    Open(Record());
+    game->StartGame();
+    const engine::Rect box = static_cast<engine::UINode*>(game->FindChild("questionBox"))->RectInWorld();
+    for (const Game07Lotus* leaf : game->Pond()->Lotuses()) {
+        if (!leaf->ActiveInHierarchy()) continue;
+        const engine::Rect r = leaf->RectInWorld();
+        const bool apart =
+            r.x + r.w <= box.x || box.x + box.w <= r.x || r.y + r.h <= box.y || box.y + box.h <= r.y;
+        EXPECT_TRUE(apart) << leaf->name << " at " << r.x << ", " << r.y;
+    }
+}
+
 TEST_F(PondGameTest, AnotherOrderHopsToTheFirstLeafAndBack) {
     Open(Record());
     game->StartGame();
