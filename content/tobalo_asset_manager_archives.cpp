@@ -2,6 +2,7 @@
 // the deletion of a book's files.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "content/tobalo_asset_manager.h"
 #include "content/zip_archiver.h"
 #include "engine/core/logger.h"
+#include "engine/core/off_main_thread.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
@@ -20,7 +22,34 @@ using engine::Logger;
 
 namespace {
 constexpr std::string_view kContentsDataZip = "contents_data.zip";
+
+// A book's files and download keys; the text of the first failure, or "". Any thread.
+std::string DeleteBookFiles(BookType book, const std::string& saveDirectory) {
+    std::vector<std::string> files;
+    if (Files::IsFolder(saveDirectory)) {
+        files = Files::List(saveDirectory, EbookUtils::GetBookTypeFullName(book, true) + "*");
+    }
+    const std::string videoPattern = fmt::format("*{}*", ToLower(Name(book)));
+    for (std::string_view kind : {"sound", "chant", "story"}) {
+        std::string folder = fmt::format("{}/{}", saveDirectory, kind);
+        if (!Files::IsFolder(folder)) continue;
+        for (auto& file : Files::List(folder, videoPattern)) files.push_back(std::move(file));
+    }
+    for (const auto& file : files) {
+        std::string deleteError;
+        if (!Files::Delete(file, &deleteError)) {
+            Logger::Error(deleteError);
+            return deleteError.empty() ? "Cannot delete " + file : deleteError;
+        }
+    }
+    auto& store = engine::KeyValueStore::Shared();
+    for (AssetZipType kind :
+         {AssetZipType::ASSETBUNDLE, AssetZipType::SOUND, AssetZipType::CHANT, AssetZipType::STORY}) {
+        store.Delete(EbookUtils::GetAssetZipName(book, kind));
+    }
+    return {};
 }
+}  // namespace
 
 std::string TobaloAssetManager::GetAssetBundleDownloadUrl(BookType book, std::string_view name) const {
     return fmt::format("{}/{}/{}/{}", serverUrl, "android", EbookUtils::GetBookTypeFullName(book, true),
@@ -91,29 +120,16 @@ engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoUnpackArchive(const en
 
 engine::RoutineOf<engine::Result<>> TobaloAssetManager::CoDeleteBookData(BookType book) {
     error.clear();
+    // Dozens of video unlinks and four synced key deletes take longer than a frame: a worker does
+    // them while the frames go on.
+    std::string failure;
     const std::string saveDirectory = GetSaveDirectoryPath();
-    std::vector<std::string> files;
-    if (Files::IsFolder(saveDirectory)) {
-        files = Files::List(saveDirectory, EbookUtils::GetBookTypeFullName(book, true) + "*");
-    }
-    const std::string videoPattern = fmt::format("*{}*", ToLower(Name(book)));
-    for (std::string_view kind : {"sound", "chant", "story"}) {
-        std::string folder = fmt::format("{}/{}", saveDirectory, kind);
-        if (!Files::IsFolder(folder)) continue;
-        for (auto& file : Files::List(folder, videoPattern)) files.push_back(std::move(file));
-    }
-    for (const auto& file : files) {
-        std::string deleteError;
-        if (!Files::Delete(file, &deleteError)) {
-            Logger::Error(deleteError);
-            co_return Fail(deleteError.empty() ? "Cannot delete " + file : deleteError);
-        }
-    }
-    auto& store = engine::KeyValueStore::Shared();
-    for (AssetZipType kind :
-         {AssetZipType::ASSETBUNDLE, AssetZipType::SOUND, AssetZipType::CHANT, AssetZipType::STORY}) {
-        store.Delete(EbookUtils::GetAssetZipName(book, kind));
-    }
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    std::function<void()> work = [&failure, &saveDirectory, book] {
+        failure = DeleteBookFiles(book, saveDirectory);
+    };
+    co_await engine::CoRunOffMainThread(std::move(work));
+    if (!failure.empty()) co_return Fail(failure);
     co_await engine::NextFrame();
     co_return engine::Result<>{};
 }

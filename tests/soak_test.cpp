@@ -7,11 +7,16 @@
 //   TOBALO_SOAK_SEED=7 TOBALO_SOAK_EVENTS=1234 BUILD/soak_tests --gtest_filter='*App*'
 //
 // TOBALO_SOAK_EVENTS sets the length of every run (bench/soak.sh runs long ones for many seeds).
+// The main thread's own time per frame (headless waits and the time the machine kept it waiting
+// for a core left out: the soak shares a loaded machine) is reported per screen; with
+// TOBALO_SOAK_FRAME_BUDGET_MS set, a frame over that budget breaks the run like any rule. Timing
+// depends on the machine, so only the long soak sets it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +36,7 @@
 #include "engine/automation/node_facts.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/net/local_content_server.h"
@@ -54,6 +60,20 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Seconds this thread has waited, runnable, for a core (Linux's per-thread scheduler figures).
+double RunQueueSeconds() {
+    std::ifstream in("/proc/thread-self/schedstat");
+    uint64_t onCpu = 0, waited = 0;
+    in >> onCpu >> waited;
+    return static_cast<double>(waited) / 1e9;
+}
+
+std::string Milliseconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+    return text;
+}
+
 template <class F>
 void ForEachNode(engine::Node& node, const F& visit) {
     visit(node);
@@ -63,7 +83,8 @@ void ForEachNode(engine::Node& node, const F& visit) {
 // One run of the app under random input; `Fail` texts carry the seed and the event number.
 class Soak {
 public:
-    Soak(engine::Options options, uint64_t seed) : options_(std::move(options)), seed_(seed), random_(seed) {
+    Soak(engine::Options options, uint64_t seed, double frameBudgetSeconds)
+        : options_(std::move(options)), seed_(seed), frameBudgetSeconds_(frameBudgetSeconds), random_(seed) {
         options_.seed = seed;
     }
 
@@ -72,6 +93,7 @@ public:
         if (!Start()) return Fail("the app did not start");
         for (event_ = 0; event_ < events; ++event_) {
             std::string broken = Step();
+            if (broken.empty()) broken = overBudget_;
             if (broken.empty()) broken = CheckNavigator();
             if (broken.empty() && pausedLast_) broken = CheckNoTweenOnClosedScreens();
             if (!broken.empty()) return Fail(broken);
@@ -83,12 +105,18 @@ public:
         return {};
     }
 
+    struct Longest {
+        double seconds = 0;
+        std::string at;
+    };
+
     uint64_t quits_ = 0;
-    double longestFrameSeconds = 0;
-    std::string longestFrameAt;
-    // The main thread's own part of a frame (the wait for background work left out).
-    double longestOwnFrameSeconds = 0;
-    std::string longestOwnFrameAt;
+    Longest longestFrame;
+    Longest longestWaitForACore;  // runnable, not running: the machine's load, not the app
+    // The main thread's own part of a frame (the headless waits and the waits for a core left
+    // out), per screen shown.
+    std::map<std::string, Longest> longestOwnFrame;
+    uint64_t ownFramesOverOneFrame = 0;
     std::set<std::string> screensSeen;
     std::map<std::string, int> verbs;
 
@@ -136,27 +164,40 @@ private:
     // Wall time is a figure, not a rule: headless frames also wait for the background work.
     void Frames(int count) {
         for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
+            // The screen the frame began on: a tap that opens one costs the frame of the old.
+            const std::string shown = Shown();
+            const double queuedBefore = RunQueueSeconds();
             const auto started = std::chrono::steady_clock::now();
             app_->RunFrame();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            KeepIfLonger(seconds, longestFrameSeconds, longestFrameAt);
-            KeepIfLonger(app_->LastFrameOwnSeconds(), longestOwnFrameSeconds, longestOwnFrameAt);
+            const double queued = RunQueueSeconds() - queuedBefore;
+            const double own = std::max(0.0, app_->LastFrameOwnSeconds() - queued);
+            KeepIfLonger(seconds, shown, longestFrame);
+            KeepIfLonger(queued, shown, longestWaitForACore);
+            KeepIfLonger(own, shown, longestOwnFrame[shown]);
+            if (own > 1.0 / engine::Time::kVirtualFramesPerSecond) ++ownFramesOverOneFrame;
+            if (frameBudgetSeconds_ > 0 && own > frameBudgetSeconds_ && overBudget_.empty())
+                overBudget_ = "the main thread's own frame took " + Milliseconds(own) + " (budget " +
+                              Milliseconds(frameBudgetSeconds_) + ") on " + shown;
         }
     }
 
-    void KeepIfLonger(double seconds, double& longest, std::string& at) const {
-        if (seconds <= longest) return;
-        longest = seconds;
-        const std::string shown = TobaloNavigator::popupList.empty()
-                                      ? std::string("BookListPopup")
-                                      : TobaloNavigator::popupList.back()->name;
-        at = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ + ", " + shown +
-             " shown)";
+    static std::string Shown() {
+        return TobaloNavigator::popupList.empty() ? std::string("BookListPopup")
+                                                  : TobaloNavigator::popupList.back()->name;
+    }
+
+    void KeepIfLonger(double seconds, const std::string& shown, Longest& longest) const {
+        if (seconds <= longest.seconds) return;
+        longest.seconds = seconds;
+        longest.at = "event " + std::to_string(event_) + " (" + lastVerb_ + " on " + lastTarget_ + ", " +
+                     shown + " shown)";
     }
 
     std::string Step() {
         pausedLast_ = false;
+        overBudget_.clear();
         const int roll = Uniform(1, 100);
         if (roll <= 45) {
             lastVerb_ = "tap";
@@ -253,6 +294,8 @@ private:
 
     engine::Options options_;
     uint64_t seed_;
+    double frameBudgetSeconds_;  // 0: none
+    std::string overBudget_;     // the first frame of this event over the budget
     std::mt19937_64 random_;
     std::unique_ptr<engine::Application> app_;
     uint64_t event_ = 0;
@@ -298,7 +341,7 @@ protected:
         const int sink = engine::Logger::AddSink([&errors](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
-        Soak run(options, seed);
+        Soak run(options, seed, static_cast<double>(EnvNumber("TOBALO_SOAK_FRAME_BUDGET_MS", 0)) / 1000);
         const auto started = std::chrono::steady_clock::now();
         const std::string broken = run.Run(events);
         const double seconds =
@@ -311,10 +354,14 @@ protected:
         std::set<std::string> distinctErrors(errors.begin(), errors.end());
         std::cout << "soak seed " << seed << ": " << events << " events in " << seconds << " s," << verbs
                   << ", quits " << run.quits_ << ", errors logged " << errors.size() << " ("
-                  << distinctErrors.size() << " distinct), longest frame " << run.longestFrameSeconds * 1000
-                  << " ms at " << run.longestFrameAt << ", longest main-thread part of a frame "
-                  << run.longestOwnFrameSeconds * 1000 << " ms at " << run.longestOwnFrameAt
+                  << distinctErrors.size() << " distinct), longest frame "
+                  << Milliseconds(run.longestFrame.seconds) << " at " << run.longestFrame.at
+                  << ", longest wait for a core in a frame " << Milliseconds(run.longestWaitForACore.seconds)
+                  << ", main-thread frames over one frame " << run.ownFramesOverOneFrame
                   << "\n  screens:" << screens << "\n";
+        for (const auto& [screen, longest] : run.longestOwnFrame)
+            std::cout << "  own frame: " << screen << " longest " << Milliseconds(longest.seconds) << " at "
+                      << longest.at << "\n";
         size_t shownErrors = 0;
         for (const auto& error : distinctErrors)
             if (shownErrors++ < 5) std::cout << "  error: " << error << "\n";

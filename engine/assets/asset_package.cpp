@@ -53,26 +53,39 @@ AssetPackage::AssetPackage(std::string path, std::vector<uint8_t> bytes, std::un
 
 AssetPackage::~AssetPackage() = default;
 
-std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path, std::string* error) {
+std::shared_ptr<AssetPackage> AssetPackage::Read(const std::string& path, std::string* error) {
     std::string reason;
     auto bytes = Files::ReadAll(path, &reason);
     if (!bytes) return Fail(path, reason, error);
     // The reader points into the bytes; moving the vector keeps its buffer where it is.
     auto reader = ZipReader::Open(*bytes, &reason);
     if (!reader) return Fail(path, reason, error);
-    std::shared_ptr<AssetPackage> package(new AssetPackage(path, std::move(*bytes), std::move(reader)));
+    return std::shared_ptr<AssetPackage>(new AssetPackage(path, std::move(*bytes), std::move(reader)));
+}
+
+void AssetPackage::Register(const std::shared_ptr<AssetPackage>& package) {
+    if (!package) return;
     std::lock_guard lock(registryMutex);
     registry.push_back(package);
+}
+
+std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path, std::string* error) {
+    auto package = Read(path, error);
+    Register(package);
     return package;
 }
 
-std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path,
+                                                                  ItemDecoding decoding) {
     auto load = std::make_shared<AssetPackageLoad>();
-    LoadQueue::Instance().Post([load, path] {
+    LoadQueue::Instance().Post([load, path, decoding] {
         std::string error;
-        auto package = LoadFromFile(path, &error);
-        if (package) package->DecodeAll();
+        auto package = Read(path, &error);
+        if (package && decoding == ItemDecoding::AtLoad) package->DecodeAll();
+        // Known to ReleaseUnused only once handed over: before, nobody holds its items, so it would
+        // drop them all (to be decoded again on the frame loop) or wait for the whole decode.
         MainThread::Post([load, package = std::move(package), error = std::move(error)]() mutable {
+            Register(package);
             load->package_ = std::move(package);
             load->error_ = std::move(error);
             load->done_ = true;
@@ -182,11 +195,40 @@ std::shared_ptr<SoundClip> AssetPackage::LoadClip(std::string_view name) {
     return item->clip;
 }
 
+std::shared_ptr<SoundClip> AssetPackage::DecodeClip(std::string_view name) {
+    std::vector<uint8_t> data;
+    std::string error;
+    {
+        std::lock_guard lock(mutex_);
+        Item* item = Find(AssetKind::Clip, name);
+        if (!item || item->broken || !reader_) return nullptr;
+        if (item->clip) return item->clip;
+        if (!reader_->ReadEntry(item->entry, data, &error)) {
+            Logger::Error(fmt::format("asset package {}: {} cannot be read: {}", path_, name, error));
+            return nullptr;
+        }
+    }
+    auto clip = SoundClip::Decode(data, std::string(name), &error);
+    if (!clip) Logger::Error(fmt::format("asset package {}: {} cannot be decoded: {}", path_, name, error));
+    return clip;
+}
+
 void AssetPackage::Unload() {
-    std::lock_guard lock(mutex_);
-    reader_.reset();
-    std::vector<uint8_t>().swap(bytes_);
-    items_.clear();
+    // Freeing a unit's decoded sound and pictures takes longer than a frame: the loading thread
+    // does it, after whatever it loads now. Items handed out stay with their holders.
+    struct Released {
+        std::vector<uint8_t> bytes;
+        std::unique_ptr<ZipReader> reader;  // points into the bytes: goes first
+        std::vector<Item> items;
+    };
+    auto released = std::make_shared<Released>();
+    {
+        std::lock_guard lock(mutex_);
+        released->bytes.swap(bytes_);
+        released->reader = std::move(reader_);
+        released->items.swap(items_);
+    }
+    LoadQueue::Instance().Post([released = std::move(released)]() mutable { released.reset(); });
 }
 
 }  // namespace engine

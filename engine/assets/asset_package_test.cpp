@@ -5,9 +5,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "engine/assets/asset_package.h"
+#include "engine/assets/load_queue.h"
+#include "engine/core/allocation_hook.h"
+#include "engine/core/background_job.h"
 #include "engine/core/main_thread.h"
 #include "engine/storage/files.h"
 #include "engine/storage/zip_writer.h"
@@ -164,6 +168,37 @@ TEST_F(AssetPackageTest, ReleaseUnusedDropsOnlyItemsNobodyHolds) {
     auto again = package->LoadPicture("ball");  // decoded afresh
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Width(), 8);
+}
+
+// A package still on its way belongs to its load: releasing the unused items then must neither wait
+// for its decoding nor drop what it decoded, which the frame loop would have to decode again.
+TEST_F(AssetPackageTest, ReleaseUnusedLeavesAPackageOnItsWayAlone) {
+    auto load = AssetPackage::LoadFromFileAsync(path);
+    ASSERT_TRUE(BackgroundJob::WaitForNone(10));  // decoded, not yet handed over
+    AssetPackage::ReleaseUnused();
+    AwaitOnFrameLoop(*load);
+    ASSERT_TRUE(load->Package());
+    const long before = heapAllocations.load();
+    const auto pictures = load->Package()->LoadAllPictures();
+    EXPECT_LE(heapAllocations.load() - before, 2) << "pictures decoded again on the frame loop";
+    EXPECT_EQ(pictures.size(), 2u);
+}
+
+// Freeing a unit's decoded items can take longer than a frame: Unload leaves it to the loading
+// thread (held here behind another job), so the caller's frame goes on at once.
+TEST_F(AssetPackageTest, UnloadFreesTheItemsOnTheLoadingThread) {
+    auto package = AssetPackage::LoadFromFile(path);
+    ASSERT_TRUE(package);
+    std::weak_ptr<SoundClip> clip = package->LoadClip("apple");
+    ASSERT_FALSE(clip.expired());
+    std::promise<void> release;
+    LoadQueue::Instance().Post([held = release.get_future().share()] { held.wait(); });
+    package->Unload();
+    EXPECT_FALSE(package->LoadClip("apple"));
+    EXPECT_FALSE(clip.expired()) << "freed by the caller";
+    release.set_value();
+    ASSERT_TRUE(BackgroundJob::WaitForNone(10));
+    EXPECT_TRUE(clip.expired());
 }
 
 }  // namespace

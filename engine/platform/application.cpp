@@ -9,6 +9,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/background_job.h"
+#include "engine/core/frame_wait.h"
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/node.h"
@@ -194,8 +195,9 @@ void Application::AdvanceSound() {
 }
 
 void Application::RunFrame() {
+    const auto frameStart = std::chrono::steady_clock::now();
+    FrameWait::Take();  // waits outside any frame belong to none
     if (Time::IsVirtual()) AwaitBackgroundJobs();
-    const auto ownStart = std::chrono::steady_clock::now();
     Time::BeginFrame();
     PollEvents();
     MainThread::Drain();
@@ -230,7 +232,9 @@ void Application::RunFrame() {
         DestroyScene();
         BuildScene();
     }
-    lastFrameOwnSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - ownStart).count();
+    lastFrameOwnSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart - FrameWait::Take())
+            .count();
 }
 
 // Virtual frames run as fast as the machine allows while background work takes real time, so
@@ -240,6 +244,7 @@ void Application::AwaitBackgroundJobs() {
         backgroundStuck_ = false;
         return;
     }
+    const FrameWait wait;
     if (backgroundStuck_ || BackgroundJob::WaitForNone(kBackgroundWaitSeconds)) return;
     backgroundStuck_ = true;
     Logger::Error(fmt::format("Background work still running after {} s; frames go on without it",

@@ -54,8 +54,8 @@ public:
     void RunFor(double seconds);
     // One frame (automation and tests step with this).
     void RunFrame();
-    // Wall time the last RunFrame spent on the main thread's own work, without the headless wait
-    // for background jobs: a figure for stalls, not a rule.
+    // Wall time the last RunFrame spent on the main thread's own work, without the headless waits
+    // for background jobs and video pictures (FrameWait): a figure for stalls, not a rule.
     double LastFrameOwnSeconds() const { return lastFrameOwnSeconds_; }
 
     void Quit(int exitCode = 0);

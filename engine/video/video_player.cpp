@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/audio_channel.h"
+#include "engine/core/frame_wait.h"
 #include "engine/core/logger.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
@@ -254,6 +255,7 @@ void VideoPlayer::PresentDueFrame() {
 }
 
 bool VideoPlayer::AwaitPictures(int count) {
+    const FrameWait wait;
     FrameQueue& frames = session_->Frames();
     auto limit = std::chrono::steady_clock::now() + kVirtualPictureWait;
     while (!frames.Peek(count - 1)) {

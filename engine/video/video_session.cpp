@@ -82,6 +82,9 @@ void VideoSession::Run(std::string path, std::shared_ptr<Texture> reusable) {
     }
     opening_.End();
     DecodeLoop(*decoder);
+    // Closed before the session counts as finished: closing joins the codec's own threads, which
+    // would otherwise be the frame loop's wait when it drops the session.
+    decoder.reset();
     finished_.store(true, std::memory_order_release);
 }
 

@@ -56,6 +56,7 @@ public:
     }
 
     void RequestStop();
+    // True once the thread's work is over, the file closed: destroying the session waits no longer.
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
 
 private:

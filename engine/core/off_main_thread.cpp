@@ -1,0 +1,26 @@
+#include "engine/core/off_main_thread.h"
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/background_job.h"
+
+namespace engine {
+
+Routine CoRunOffMainThread(std::function<void()> work) {
+    // The flag, not the job count, tells the frames the work is over: it is set before the job
+    // ends, so a headless frame that waited for the job always sees it. Declared last, the worker
+    // is joined first when the routine is dropped.
+    std::atomic<bool> finished{false};
+    BackgroundJob job;
+    std::jthread worker([&] {
+        work();
+        finished.store(true, std::memory_order_release);
+        job.End();
+    });
+    // Never in the frame it began, however fast the work: headless runs stay frame-exact.
+    co_await NextFrame();
+    co_await Until([&finished] { return finished.load(std::memory_order_acquire); });
+}
+
+}  // namespace engine

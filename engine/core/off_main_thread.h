@@ -1,0 +1,14 @@
+// co_await CoRunOffMainThread(work): runs `work` on a worker thread while the frames go on and
+// resumes once it has ended (slow disk work: deletes, syncs). It counts as background work, so a
+// headless frame waits for it and runs stay frame-exact. A routine dropped early waits for it.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/routine.h"
+
+namespace engine {
+
+Routine CoRunOffMainThread(std::function<void()> work);
+
+}  // namespace engine
