@@ -4,7 +4,7 @@
 # Does nothing when they are all present.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config git mold
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
