@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -12,10 +13,13 @@ namespace engine {
 namespace {
 
 Routine DeleteSomething(std::shared_future<void> release, std::thread::id& worker, bool& done) {
-    co_await CoRunOffMainThread([&worker, release] {
+    // Named, not a temporary inside the co_await: GCC 12 destroys a lambda temporary of a
+    // co_await expression twice, which releases its captured future twice.
+    std::function<void()> work = [&worker, release] {
         worker = std::this_thread::get_id();
         release.wait();
-    });
+    };
+    co_await CoRunOffMainThread(std::move(work));
     done = true;
 }
 
