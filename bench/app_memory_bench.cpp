@@ -2,20 +2,37 @@
 // set size and heap in use on the book list after a round trip into L1 unit 1, in each unit's
 // contents, and back on the book list after round trips into all ten units of L1; the difference
 // between the two book-list figures (the goal is within 5 %: a unit's pictures and sounds are
-// released when it is left) and the peak resident set. Figures only; nothing is asserted.
+// released when it is left) and the peak resident set. Beside each, what the engine's account
+// holds: pictures, text pictures, video pictures, decoded sounds and font faces; also in L1's
+// audio player after playing through its tracks and in unit 1's word game. Figures only; nothing
+// is asserted.
 #include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "bench/app_bench_session.h"
 #include "bench/app_bench_walk.h"
+#include "engine/core/memory_account.h"
+#include "engine/render/font.h"
 
 namespace bench {
 namespace {
 
 constexpr double kGoalPercent = 5;
+constexpr int kTracksPlayed = 19;  // every track of L1
+
+constexpr const char* kOpenWordGame = "tap ContentsListMenu4\nwait 1\n";
+constexpr const char* kBackToContents = "key back\nwait 0.6\nexpect ContentsSelectPopup visible\n";
+constexpr const char* kOpenAudioPlayer =
+    "tap BookListMenu0\nwait 0.6\ntap AudioSelectPopup/audioButton\nwait 0.6\n"
+    "expect AudioPlayerPopup/AudioTrackUnit0 visible\ntap AudioPlayerPopup/playButton\nwait 1\n";
+constexpr const char* kNextTrack = "tap AudioPlayerPopup/nextButton\nwait 0.5\n";
+constexpr const char* kAudioPlayerBack =
+    "key back\nwait 0.6\nexpect AudioSelectPopup visible\nkey back\nwait 0.6\nexpect BookListPopup visible\n";
 
 struct Memory {
     double residentMb = 0;
@@ -42,6 +59,15 @@ Memory Measure() {
 void Print(const char* mode, const std::string& label, const Memory& memory) {
     std::printf("app-memory: %s: %-40s resident %7.1f MB, heap in use %7.1f MB\n", mode,
                 (label + ":").c_str(), memory.residentMb, memory.heapInUseMb);
+    std::string held;
+    for (engine::MemoryKind kind : engine::MemoryAccount::Kinds()) {
+        const engine::MemoryFigure figure = engine::MemoryAccount::Of(kind);
+        held += fmt::format("{}{} {:.2f} MB ({})", held.empty() ? "" : ", ",
+                            engine::MemoryAccount::Name(kind), figure.bytes / double(1 << 20), figure.items);
+    }
+    std::string sizes;
+    for (int size : engine::FontCache::Instance().OpenTextSizes()) sizes += fmt::format(" {}", size);
+    std::printf("app-memory: %s:   held: %s; text sizes open:%s\n", mode, held.c_str(), sizes.c_str());
 }
 
 bool RunAll(AppBenchSession& session, const std::vector<WalkStep>& steps) {
@@ -76,6 +102,19 @@ int Main(int argc, char** argv) {
     }
     const Memory afterAll = Measure();
     Print(mode, "book list after units 1 to 10", afterAll);
+
+    if (!RunAll(session, WalkIntoUnit(0)) || !session.Run(kOpenWordGame, "contents -> word game")) return 1;
+    Print(mode, "in the word game of L1 unit 1", Measure());
+    if (!session.Run(kBackToContents, "word game -> contents") || !RunAll(session, WalkBackToBookList()))
+        return 1;
+    if (!session.Run(kOpenAudioPlayer, "book list -> audio player")) return 1;
+    Print(mode, "in the audio player, first track", Measure());
+    for (int track = 2; track <= kTracksPlayed; ++track) {
+        if (!session.Run(kNextTrack, "audio player: next")) return 1;
+    }
+    Print(mode, fmt::format("in the audio player, track {}", kTracksPlayed), Measure());
+    if (!session.Run(kAudioPlayerBack, "audio player -> book list")) return 1;
+    Print(mode, "book list after the audio player", Measure());
     std::printf(
         "app-memory: %s: after ten units against after one: resident %+.1f %%, heap in use %+.1f %% (goal "
         "within %.0f %%)\n",

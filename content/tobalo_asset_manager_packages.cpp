@@ -14,9 +14,10 @@ namespace {
 // Every library kind keeps its package in `assetBundle`; a failed load leaves none there, and a
 // load that lands after the library was cleared (its unit left) is unloaded, not kept.
 template <class Library>
-engine::Routine CoLoadPackageInto(Library* library, std::string path) {
+engine::Routine CoLoadPackageInto(Library* library, std::string path,
+                                  engine::ItemDecoding decoding = engine::ItemDecoding::AtLoad) {
     const uint32_t clearsAtStart = library->clearCount;
-    auto load = engine::AssetPackage::LoadFromFileAsync(path);
+    auto load = engine::AssetPackage::LoadFromFileAsync(path, decoding);
     co_await engine::Until([&load] { return load->IsDone(); });
     if (library->clearCount != clearsAtStart) {
         if (load->Package()) load->Package()->Unload();
@@ -47,7 +48,8 @@ engine::Routine TobaloAssetManager::CoLoadAudioAssetBundleFromFileAsync(EbookAud
 
 engine::Routine TobaloAssetManager::CoLoadAudioTrackAssetBundleFromFileAsync(EbookTrackAudioClips* tracks,
                                                                              std::string name) {
-    return CoLoadPackageInto(tracks, GetStreamingAssetsPath(name));
+    // A book's tracks decoded would take tens of MB: each is decoded when it plays.
+    return CoLoadPackageInto(tracks, GetStreamingAssetsPath(name), engine::ItemDecoding::OnUse);
 }
 
 void TobaloAssetManager::LoadSpriteAssetBundleFromFile(EbookSprites* sprites, std::string_view name) {

@@ -66,6 +66,8 @@ void AudioPlayerPopup::SetData(EbookTrackAudioClips* library) {
     trackAudioClips = library;
     musicClips = library ? library->audioClips : std::vector<std::string>{};
     MakeTrackList();
+    // Play starts the first track: decoded ahead, the press does not wait for it.
+    if (library && !musicClips.empty()) library->DecodeAhead(musicClips.front());
 }
 
 void AudioPlayerPopup::MakeTrackList() {

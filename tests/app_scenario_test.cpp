@@ -30,6 +30,7 @@
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
+#include "engine/core/memory_account.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
 #include "engine/net/local_content_server.h"
@@ -547,6 +548,37 @@ TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
     EXPECT_TRUE(tracks->GetAudioClip("U01 School Song"));
     EXPECT_EQ(Run("key back\nexpect AudioSelectPopup visible\nexpect AudioPlayerPopup hidden"), 0);
     EXPECT_FALSE(tracks->assetBundle);
+}
+
+// One unit's pictures and sounds at a time: back on the book list after each of three units (its
+// flash cards opened), the pictures and sounds held are what they were after the first; the audio
+// player holds the track playing and the one after it, however many it has played.
+TEST_F(AppScenarioTest, UnitsAndTracksLeaveNoPicturesOrSoundsBehind) {
+    using engine::MemoryAccount;
+    using engine::MemoryKind;
+    const auto held = [] {
+        return std::pair{MemoryAccount::Of(MemoryKind::Pictures).bytes,
+                         MemoryAccount::Of(MemoryKind::SoundClips).bytes};
+    };
+    Start();
+    std::pair<int64_t, int64_t> afterFirst;
+    for (int unit = 0; unit < 3; ++unit) {
+        ASSERT_EQ(Run("tap BookListMenu0\ntap contentsButton\ntap UnitListMenu" + std::to_string(unit) +
+                      "\nframes 2\ntap ContentsListMenu0\nexpect FlashCardPopup visible\nframes 2\nkey back\n"
+                      "key back\nkey back\nkey back\nexpect BookListPopup visible\nframes 2"),
+                  0);
+        if (unit == 0) afterFirst = held();
+        EXPECT_EQ(held(), afterFirst) << "unit " << unit + 1;
+    }
+    const int64_t clipsOnTheBookList = MemoryAccount::Of(MemoryKind::SoundClips).items;
+    ASSERT_EQ(Run("tap BookListMenu1\ntap audioButton\nframes 2\ntap AudioPlayerPopup/playButton\nframes 2"),
+              0);
+    for (int press = 0; press < 6; ++press) {
+        ASSERT_EQ(Run("tap AudioPlayerPopup/nextButton\nframes 2"), 0);
+        EXPECT_LE(MemoryAccount::Of(MemoryKind::SoundClips).items, clipsOnTheBookList + 2) << press;
+    }
+    ASSERT_EQ(Run("key back\nexpect AudioSelectPopup visible\nframes 2"), 0);
+    EXPECT_EQ(MemoryAccount::Of(MemoryKind::SoundClips).items, clipsOnTheBookList);
 }
 
 // Restart builds every object anew: the book list again, nothing on the navigator's stacks, the

@@ -9,7 +9,9 @@
 #include "app/shell/ebook_audio_clips.h"
 #include "app/shell/ebook_sprites.h"
 #include "app/shell/ebook_track_audio_clips.h"
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
+#include "engine/core/memory_account.h"
 #include "engine/storage/zip_writer.h"
 
 namespace {
@@ -22,9 +24,9 @@ void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// A tenth of a second of 16-bit mono silence at 48 kHz.
-std::vector<uint8_t> Wav() {
-    const uint32_t samples = 4800, dataBytes = samples * 2;
+// 16-bit mono silence at 48 kHz, a tenth of a second unless told.
+std::vector<uint8_t> Wav(uint32_t samples = 4800) {
+    const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> out = Bytes("RIFF");
     PutLE(out, 36 + dataBytes, 4);
     for (uint8_t c : Bytes("WAVEfmt ")) out.push_back(c);
@@ -52,12 +54,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
+    // Clip i lasts a tenth of a second times `clipTenths[i]` (1 unless given).
     std::string Package(const std::string& name, const std::vector<std::string>& pictures,
-                        const std::vector<std::string>& clips) {
+                        const std::vector<std::string>& clips, const std::vector<uint32_t>& clipTenths = {}) {
         std::string path = (folder / name).string();
         engine::ZipWriter writer(path);
         for (const auto& picture : pictures) writer.AddFile(picture + ".svg", Bytes(kSvg));
-        for (const auto& clip : clips) writer.AddFile(clip + ".wav", Wav());
+        for (size_t i = 0; i < clips.size(); ++i)
+            writer.AddFile(clips[i] + ".wav", Wav(4800 * (i < clipTenths.size() ? clipTenths[i] : 1)));
         EXPECT_TRUE(writer.Close()) << writer.Error();
         return path;
     }
@@ -131,6 +135,48 @@ TEST_F(BookLibrariesTest, TracksComeStraightFromThePackage) {
     EXPECT_EQ(tracks.GetAudioClip("level1_u2_song"), nullptr);
     tracks.Clear();
     EXPECT_EQ(tracks.GetAudioClip("level1_u1_song"), nullptr);
+}
+
+int64_t SoundBytes() {
+    return engine::MemoryAccount::Of(engine::MemoryKind::SoundClips).bytes;
+}
+
+// Tracks are decoded when asked for and the next one in the playlist ahead of time: walking the
+// playlist twice, each track comes back whole, and no more than the track in hand and the one
+// after it are held; a track asked for out of order is decoded at once.
+TEST_F(BookLibrariesTest, TracksDecodeWhenAskedForWithOnlyTheNextOneAhead) {
+    const std::vector<std::string> names = {"U01 Song", "U01 Chant", "U02 Song", "U02 Chant"};
+    const std::vector<uint32_t> tenths = {1, 2, 3, 4};
+    const std::string path = Package("tracks", {}, names, tenths);
+    std::vector<int64_t> decodedBytes;
+    {
+        auto package = engine::AssetPackage::LoadFromFile(path);
+        for (const std::string& name : names) {
+            const int64_t before = SoundBytes();
+            auto clip = package->DecodeClip(name);
+            decodedBytes.push_back(SoundBytes() - before);
+        }
+        ASSERT_EQ(SoundBytes(), 0) << "the package keeps no decoded copy";
+    }
+    EbookTrackAudioClips tracks;
+    tracks.audioClips = names;
+    tracks.assetBundle = engine::AssetPackage::LoadFromFile(path);
+    std::shared_ptr<engine::SoundClip> playing;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            playing = tracks.GetAudioClip(names[i]);
+            ASSERT_TRUE(playing) << names[i];
+            EXPECT_NEAR(playing->Length(), tenths[i] / 10.0f, 1e-3) << names[i];
+            ASSERT_TRUE(engine::BackgroundJob::WaitForNone(10));
+            EXPECT_LE(SoundBytes(), decodedBytes[i] + decodedBytes[(i + 1) % names.size()]) << names[i];
+        }
+    }
+    playing = tracks.GetAudioClip("U02 Song");
+    ASSERT_TRUE(playing);
+    EXPECT_NEAR(playing->Length(), 0.3f, 1e-3);
+    ASSERT_TRUE(engine::BackgroundJob::WaitForNone(10));
+    tracks.Clear();
+    EXPECT_EQ(SoundBytes(), decodedBytes[2]) << "only the track in hand is left";
 }
 
 }  // namespace

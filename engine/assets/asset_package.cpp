@@ -75,12 +75,13 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::string& path
     return package;
 }
 
-std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<AssetPackageLoad> AssetPackage::LoadFromFileAsync(const std::string& path,
+                                                                  ItemDecoding decoding) {
     auto load = std::make_shared<AssetPackageLoad>();
-    LoadQueue::Instance().Post([load, path] {
+    LoadQueue::Instance().Post([load, path, decoding] {
         std::string error;
         auto package = Read(path, &error);
-        if (package) package->DecodeAll();
+        if (package && decoding == ItemDecoding::AtLoad) package->DecodeAll();
         // Known to ReleaseUnused only once handed over: before, nobody holds its items, so it would
         // drop them all (to be decoded again on the frame loop) or wait for the whole decode.
         MainThread::Post([load, package = std::move(package), error = std::move(error)]() mutable {
@@ -192,6 +193,24 @@ std::shared_ptr<SoundClip> AssetPackage::LoadClip(std::string_view name) {
     if (!item) return nullptr;
     Decode(*item);
     return item->clip;
+}
+
+std::shared_ptr<SoundClip> AssetPackage::DecodeClip(std::string_view name) {
+    std::vector<uint8_t> data;
+    std::string error;
+    {
+        std::lock_guard lock(mutex_);
+        Item* item = Find(AssetKind::Clip, name);
+        if (!item || item->broken || !reader_) return nullptr;
+        if (item->clip) return item->clip;
+        if (!reader_->ReadEntry(item->entry, data, &error)) {
+            Logger::Error(fmt::format("asset package {}: {} cannot be read: {}", path_, name, error));
+            return nullptr;
+        }
+    }
+    auto clip = SoundClip::Decode(data, std::string(name), &error);
+    if (!clip) Logger::Error(fmt::format("asset package {}: {} cannot be decoded: {}", path_, name, error));
+    return clip;
 }
 
 void AssetPackage::Unload() {

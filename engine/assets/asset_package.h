@@ -16,6 +16,8 @@
 namespace engine {
 
 enum class AssetKind { Picture, Clip };
+// When a package's items are decoded: all on the loading thread, or each when it is asked for.
+enum class ItemDecoding { AtLoad, OnUse };
 
 class AssetPackageLoad;
 
@@ -24,9 +26,10 @@ public:
     // Reads and indexes the package now (items decode on first use). Nothing, with the reason
     // logged and in `error`, when the file is missing or not a package.
     static std::shared_ptr<AssetPackage> LoadFromFile(const std::string& path, std::string* error = nullptr);
-    // Reads the package and decodes every item on the loading thread; the result is delivered on
-    // the frame loop (MainThread::Drain).
-    static std::shared_ptr<AssetPackageLoad> LoadFromFileAsync(const std::string& path);
+    // Reads the package (and, AtLoad, decodes every item) on the loading thread; the result is
+    // delivered on the frame loop (MainThread::Drain).
+    static std::shared_ptr<AssetPackageLoad> LoadFromFileAsync(const std::string& path,
+                                                               ItemDecoding decoding = ItemDecoding::AtLoad);
     // Drops the cached items of every loaded package that no one else holds any more; they are
     // decoded again if asked for.
     static void ReleaseUnused();
@@ -45,6 +48,10 @@ public:
     // Nothing when no item of that kind has the name or it cannot be decoded (logged).
     std::shared_ptr<Texture> LoadPicture(std::string_view name);
     std::shared_ptr<SoundClip> LoadClip(std::string_view name);
+    // Decodes the clip for the caller alone: the package keeps no decoded copy, so long clips
+    // (a book's tracks) are held only while someone plays them. Safe on any thread; the package
+    // is not locked while the clip decodes.
+    std::shared_ptr<SoundClip> DecodeClip(std::string_view name);
 
     // Forgets the archive and the cache; items already handed out stay usable, later loads
     // find nothing.

@@ -78,7 +78,11 @@ std::shared_ptr<SoundClip> SoundClip::Decode(std::span<const uint8_t> bytes, std
     std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
     std::vector<int16_t> samples;
     if (info.frames > 0 && info.samplerate > 0) {
-        samples.reserve(static_cast<size_t>(info.frames * kSampleRate / info.samplerate + 1) * kChannels);
+        // The converter asks for room for a whole chunk past what it makes: without that margin
+        // the last chunk would double the buffer.
+        const sf_count_t margin = (kChunkFrames + 256) * kSampleRate / info.samplerate;
+        samples.reserve(static_cast<size_t>(info.frames * kSampleRate / info.samplerate + margin) *
+                        kChannels);
     }
     for (;;) {
         sf_count_t frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
@@ -94,6 +98,7 @@ std::shared_ptr<SoundClip> SoundClip::Decode(std::span<const uint8_t> bytes, std
         return nullptr;
     }
     resampler->Convert(nullptr, 0, samples);
+    samples.shrink_to_fit();  // clips live long: hold what they play, not the decoding margin
     return FromSamples(std::move(samples), std::move(name));
 }
 

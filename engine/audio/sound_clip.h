@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/memory_account.h"
+
 namespace engine {
 
 // A decoded sound, held in the mixer's own format (48 kHz, interleaved stereo, 16-bit) so the
@@ -29,10 +31,13 @@ public:
 
 private:
     SoundClip(std::vector<int16_t> samples, std::string name)
-        : samples_(std::move(samples)), name_(std::move(name)) {}
+        : samples_(std::move(samples)),
+          name_(std::move(name)),
+          account_(MemoryKind::SoundClips, static_cast<int64_t>(samples_.capacity() * sizeof(int16_t))) {}
 
     std::vector<int16_t> samples_;
     std::string name_;
+    AccountedBytes account_;
 };
 
 }  // namespace engine

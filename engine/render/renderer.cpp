@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/logger.h"
+#include "engine/render/text_image.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -189,6 +190,7 @@ void Renderer::SyncFrameTarget() {
 
 void Renderer::BeginFrame(Color clear) {
     Texture::ReleaseDropped();
+    RenderedText::NewFrame();
     SyncFrameTarget();
     clips_.clear();
     ApplyClip();

@@ -140,14 +140,124 @@ TextImage RenderTextWhenDrawn(const TextLayoutResult& layout) {
             rect};
 }
 
+namespace {
+
+// The held text pictures, newest and oldest ends; main thread only.
+struct HeldTexts {
+    RenderedText* newest = nullptr;
+    RenderedText* oldest = nullptr;
+    int64_t bytes = 0;
+    uint64_t frame = 1;
+};
+
+HeldTexts& Held() {
+    static HeldTexts held;
+    return held;
+}
+
+}  // namespace
+
+RenderedText::RenderedText(const RenderedText& other)
+    : markup_(other.markup_),
+      style_(other.style_),
+      rendered_(other.rendered_),
+      layout_(other.layout_),
+      letGo_(other.rendered_) {}
+
+RenderedText& RenderedText::operator=(const RenderedText& other) {
+    if (this == &other) return *this;
+    Unlink();
+    markup_ = other.markup_;
+    style_ = other.style_;
+    rendered_ = other.rendered_;
+    layout_ = other.layout_;
+    image_ = {};
+    letGo_ = other.rendered_;
+    return *this;
+}
+
+RenderedText::~RenderedText() {
+    Unlink();
+}
+
+void RenderedText::NewFrame() {
+    ++Held().frame;
+}
+
+int64_t RenderedText::HeldBytes() {
+    return Held().bytes;
+}
+
 const TextImage& RenderedText::Update(std::string_view markup, const TextStyle& style) {
-    if (rendered_ && markup == markup_ && style == style_) return image_;
+    if (rendered_ && markup == markup_ && style == style_) {
+        if (letGo_) Render();
+        Touch();
+        return image_;
+    }
     markup_.assign(markup);
     style_ = style;
     layout_ = TextLayout::Layout(markup, style);
-    image_ = RenderText(layout_);
     rendered_ = true;
+    Render();
+    Touch();
     return image_;
+}
+
+void RenderedText::Render() {
+    Unlink();
+    image_ = RenderText(layout_);
+    letGo_ = false;
+    if (!image_.texture) return;
+    image_.texture->AccountAs(MemoryKind::TextPictures);  // a label's, not a picture made from text
+    bytes_ = static_cast<int64_t>(image_.texture->Width()) * image_.texture->Height() * 4;
+    HeldTexts& held = Held();
+    held.bytes += bytes_;
+    listed_ = true;
+    older_ = held.newest;
+    if (older_) older_->newer_ = this;
+    held.newest = this;
+    if (!held.oldest) held.oldest = this;
+    drawnInFrame_ = held.frame;
+    KeepWithinBudget();
+}
+
+void RenderedText::Touch() {
+    HeldTexts& held = Held();
+    drawnInFrame_ = held.frame;
+    if (!listed_ || held.newest == this) return;
+    // Out of its place, then in at the newest end.
+    if (newer_) newer_->older_ = older_;
+    if (older_) older_->newer_ = newer_;
+    if (held.oldest == this) held.oldest = newer_;
+    newer_ = nullptr;
+    older_ = held.newest;
+    held.newest->newer_ = this;
+    held.newest = this;
+}
+
+void RenderedText::Unlink() {
+    if (!listed_) return;
+    HeldTexts& held = Held();
+    if (newer_) newer_->older_ = older_;
+    if (older_) older_->newer_ = newer_;
+    if (held.newest == this) held.newest = older_;
+    if (held.oldest == this) held.oldest = newer_;
+    newer_ = older_ = nullptr;
+    listed_ = false;
+    held.bytes -= bytes_;
+    bytes_ = 0;
+}
+
+void RenderedText::LetGo() {
+    Unlink();
+    image_ = {};
+    letGo_ = true;
+}
+
+void RenderedText::KeepWithinBudget() {
+    HeldTexts& held = Held();
+    while (held.bytes > kBudgetBytes && held.oldest && held.oldest->drawnInFrame_ != held.frame)
+        held.oldest->LetGo();
 }
 
 }  // namespace engine

@@ -49,12 +49,14 @@ Texture::Texture(int width, int height, std::string name)
       pixelHeight_(height),
       name_(std::move(name)),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0),
-      revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)) {}
+      revision_(nextRevision.fetch_add(1, std::memory_order_relaxed)),
+      account_(MemoryKind::Pictures, static_cast<int64_t>(pixels_.size())) {}
 
 std::shared_ptr<Texture> Texture::CreateYuv420(int width, int height, std::string name) {
     auto texture = std::make_shared<Texture>(width, height, std::move(name));
     texture->yuv420_ = true;
     texture->pixels_.assign(Yuv420Bytes(width, height), 0);
+    texture->account_.Set(MemoryKind::VideoPictures, static_cast<int64_t>(texture->pixels_.size()));
     return texture;
 }
 
@@ -172,6 +174,7 @@ void Texture::Decode() {
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (!decoded) return;
     pixels_.swap(decoded->pixels_);
+    account_.Set(account_.Kind(), static_cast<int64_t>(pixels_.size()));
     pixelWidth_ = decoded->width_;
     pixelHeight_ = decoded->height_;
     wantedWidth_ = std::max(wantedWidth_, pixelWidth_);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/memory_account.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -71,6 +73,10 @@ public:
     // previous one back in it, without copying.
     void SwapYuv420(std::vector<uint8_t>& planes);
 
+    // Which kind of picture the memory account counts it as (its bytes live once, here or on
+    // the GPU); a plain picture unless told.
+    void AccountAs(MemoryKind kind) { account_.Set(kind, account_.Bytes()); }
+
     // Main thread: replaces every pixel (same size); `pitch` is the source's bytes per row.
     void UpdatePixels(const uint8_t* rgba, int pitch);
 
@@ -103,6 +109,7 @@ private:
     uint64_t revision_;
     bool gpuStale_ = true;
     bool yuv420_ = false;
+    AccountedBytes account_;
 };
 
 }  // namespace engine
