@@ -15,6 +15,7 @@ constexpr engine::Color kCurrentRow = engine::Color::FromRGBA8(255, 255, 255, 25
 constexpr engine::Color kOtherRow = engine::Color::FromRGBA8(162, 162, 162, 255);
 constexpr const char* kWaitForMusicEnd = "WaitForMusicEnd";
 constexpr const char* kCoPlay = "CoPlay";
+constexpr const char* kCoStartTrack = "CoStartTrack";
 }  // namespace
 
 void AudioPlayerPopup::SetBookType(BookType book) {
@@ -128,7 +129,8 @@ void AudioPlayerPopup::OnClickNext() {
 }
 
 void AudioPlayerPopup::onClickTrack(AudioTrackUnit* row) {
-    if (source->channel.IsPlaying()) StopMusic();
+    // A track still decoding counts as playing: the tapped one replaces it.
+    if (source->channel.IsPlaying() || trackDecoding) StopMusic();
     currentTrack = row->GetCardIndex();
     PlayMusic();
 }
@@ -161,13 +163,13 @@ void AudioPlayerPopup::StartCurrentTrack() {
     isPause = false;
     engine::AudioChannel& output = source->channel;
     output.Stop();
+    output.SetClip(nullptr);  // no length is shown until the chosen track has arrived
     const std::string& name = musicClips[static_cast<size_t>(currentTrack)];
-    auto clip = trackAudioClips ? trackAudioClips->GetAudioClip(name) : nullptr;
-    missingClip = !clip;
-    if (missingClip)
-        Logger::Error(fmt::format("AudioPlayerPopup: track \"{}\" is not in the book's package", name));
-    output.SetClip(clip);
-    output.Play();
+    // A newer choice replaces one still decoding.
+    StopRoutine(kCoStartTrack);
+    trackDecoding = true;
+    StartRoutine(kCoStartTrack, CoStartTrack(name, trackAudioClips ? trackAudioClips->GetAudioClip(name)
+                                                                   : EbookTrackAudioClips::TrackDecoding{}));
     ShowCurrentTitle();
     playTime = 0;
     ShowPlayTime();
@@ -178,11 +180,27 @@ void AudioPlayerPopup::StartCurrentTrack() {
     TobaloApplication::SetScreenNeverSleep();
 }
 
+engine::Routine AudioPlayerPopup::CoStartTrack(std::string name, EbookTrackAudioClips::TrackDecoding track) {
+    // Never in the frame it was chosen, however fast the decoding: headless runs start the track
+    // in a frame the script fixes, and a list of missing tracks never loops within one frame.
+    co_await engine::NextFrame();
+    co_await engine::Until([&track] { return EbookTrackAudioClips::Arrived(track); });
+    trackDecoding = false;
+    auto clip = track.valid() ? track.get() : nullptr;
+    if (!clip)
+        Logger::Error(fmt::format("AudioPlayerPopup: track \"{}\" is not in the book's package", name));
+    engine::AudioChannel& output = source->channel;
+    output.SetClip(std::move(clip));
+    output.Play();
+    // Paused while it decoded: it waits at its beginning for the resume.
+    if (isPause) output.Pause();
+    ShowCurrentTitle();
+    ShowPlayTime();
+}
+
 engine::Routine AudioPlayerPopup::WaitForMusicEnd() {
-    // A track missing from the package plays nothing: it is passed on the next frame, so that a
-    // list of missing tracks never loops within one frame.
-    if (missingClip) co_await engine::NextFrame();
-    while (source->channel.IsPlaying()) {
+    // Not passed on while the track is still decoding: it has not begun.
+    while (trackDecoding || source->channel.IsPlaying()) {
         // The text changes once a second: formatted only then, not every frame.
         const int time = static_cast<int>(source->channel.Time());
         if (time != playTime) {
@@ -206,6 +224,11 @@ engine::Routine AudioPlayerPopup::CoPlay() {
 void AudioPlayerPopup::StopRoutines() {
     StopRoutine(kWaitForMusicEnd);
     StopRoutine(kCoPlay);
+}
+
+void AudioPlayerPopup::StopTrackDecoding() {
+    StopRoutine(kCoStartTrack);
+    trackDecoding = false;
 }
 
 void AudioPlayerPopup::Pause() {
@@ -235,6 +258,7 @@ void AudioPlayerPopup::StopMusic() {
     isPlay = isPause = false;
     source->channel.Stop();
     StopRoutines();
+    StopTrackDecoding();
     TobaloApplication::SetScreenSystemTimeout();
     playTime = 0;
     ShowPlayTime();
@@ -290,6 +314,7 @@ void AudioPlayerPopup::OnDisable() {
     musicClips.clear();
     trackAudioClips = nullptr;
     StopRoutines();
+    StopTrackDecoding();
     Logger::Log(fmt::format("audioTrackList.Count = {}", audioTrackList.size()));
     RemoveAll();
     Dispose();

@@ -9,6 +9,7 @@
 
 #include "app/model/enums.h"
 #include "app/shell/audio_source_node.h"
+#include "app/shell/ebook_track_audio_clips.h"
 #include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -21,8 +22,6 @@
 namespace engine {
 class Camera;
 }
-class EbookTrackAudioClips;
-
 class AudioPlayerPopup : public UIPopup {
 public:
     const char* ClassName() const override { return "AudioPlayerPopup"; }
@@ -58,6 +57,8 @@ public:
     int CurrentTrack() const { return currentTrack; }
     bool IsPlay() const { return isPlay; }
     bool IsPause() const { return isPause; }
+    // The chosen track is still being decoded: shown, but not yet playing.
+    bool IsTrackDecoding() const { return trackDecoding; }
     engine::AudioChannel& Source() { return source->channel; }
     const std::vector<AudioTrackUnit*>& AudioTrackList() const { return audioTrackList; }
 
@@ -72,12 +73,16 @@ private:
     void Dispose();
     void InitializeButtonEvent();
     void ReleaseButtonEvent();
-    // Starts track `currentTrack` from its beginning (next and previous after their step).
+    // Shows track `currentTrack` at once and plays it from its beginning once it is decoded (next
+    // and previous after their step).
     void StartCurrentTrack();
     void StopRoutines();
+    // Drops the chosen track still being decoded: it will not play.
+    void StopTrackDecoding();
     bool HasTracks(const char* what) const;
     engine::Routine WaitForMusicEnd();
     engine::Routine CoPlay();
+    engine::Routine CoStartTrack(std::string name, EbookTrackAudioClips::TrackDecoding track);
 
     std::vector<engine::UINode*> bookImgGrp;
     std::vector<std::string> musicClips;
@@ -101,7 +106,7 @@ private:
     bool isPause = false;
     bool isSeek = false;
     bool isSeekStop = false;
-    bool missingClip = false;  // the current track is not in the package
+    bool trackDecoding = false;  // the current track has not arrived from the loading thread
     float totalProgress = 0;
     engine::UINode* trackListGroup = nullptr;
     AudioListScrollRect* trackScrollRect = nullptr;

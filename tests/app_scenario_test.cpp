@@ -545,7 +545,7 @@ TEST_F(AppScenarioTest, AudioPlayerGetsTheBooksTracksAndLeavingItUnloadsThem) {
     ASSERT_TRUE(tracks && player);
     EXPECT_EQ(player->TrackAudioClips(), tracks);
     ASSERT_TRUE(tracks->assetBundle);
-    EXPECT_TRUE(tracks->GetAudioClip("U01 School Song"));
+    EXPECT_TRUE(tracks->GetAudioClip("U01 School Song").get());
     EXPECT_EQ(Run("key back\nexpect AudioSelectPopup visible\nexpect AudioPlayerPopup hidden"), 0);
     EXPECT_FALSE(tracks->assetBundle);
 }

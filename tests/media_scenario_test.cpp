@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -18,8 +19,10 @@
 #include "app/shell/ebook_track_audio_clips.h"
 #include "app/tobalo_scene.h"
 #include "engine/assets/asset_package.h"
+#include "engine/assets/load_queue.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/platform/application.h"
 #include "engine/storage/zip_writer.h"
@@ -335,11 +338,12 @@ TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst
             EXPECT_FLOAT_EQ(c.r, row->GetCardIndex() == track ? 1.0f : 162.0f / 255.0f) << row->name;
         }
     };
-    EXPECT_EQ(Run("tap AudioTrackUnit2"), 0);
+    // Each track plays from the frame after its choice, once decoded.
+    EXPECT_EQ(Run("tap AudioTrackUnit2\nframes 1"), 0);
     expectCurrent(2, "U02", "Fruit Song");
-    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton"), 0);
+    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nframes 1"), 0);
     expectCurrent(0, "U01", "Animals Song");
-    EXPECT_EQ(Run("tap AudioPlayerPopup/prevButton"), 0);
+    EXPECT_EQ(Run("tap AudioPlayerPopup/prevButton\nframes 1"), 0);
     expectCurrent(2, "U02", "Fruit Song");
     player->Source().SetTime(player->Source().Length() - 0.05f);
     EXPECT_EQ(Run("frames 6"), 0);
@@ -349,7 +353,7 @@ TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst
     EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nwait 1\ntap AudioPlayerPopup/stopButton"), 0);
     EXPECT_FALSE(player->Source().IsPlaying());
     EXPECT_EQ(Run("expect clipTitleText text \"Animals Chant\""), 0);
-    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton"), 0);
+    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton\nframes 1"), 0);
     expectCurrent(1, "U01", "Animals Chant");
     EXPECT_LT(player->Source().Time(), 0.1f);
 
@@ -361,6 +365,113 @@ TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst
                   "expect AudioTrackUnit2 missing"),
               0);
     EXPECT_FALSE(player->Source().IsPlaying());
+}
+
+// Holds the loading thread until let go, so that a track chosen meanwhile is still decoding.
+class LoadingThreadHeld {
+public:
+    LoadingThreadHeld() {
+        engine::LoadQueue::Instance().Post([gate = gate_.get_future().share()] { gate.wait(); });
+    }
+    ~LoadingThreadHeld() { LetGo(); }
+    void LetGo() {
+        if (held_) gate_.set_value();
+        held_ = false;
+        EXPECT_TRUE(engine::BackgroundJob::WaitForNone(30));
+    }
+
+private:
+    std::promise<void> gate_;
+    bool held_ = true;
+};
+
+// A chosen track is shown at once and plays once decoded on the loading thread, never in the
+// frame it was chosen; the latest choice wins; stop, pause and closing while it decodes hold.
+TEST_F(MediaScenarioTest, AChosenTrackPlaysOnceDecodedWithoutTheFrameWaitingForIt) {
+    Start();
+    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
+    ASSERT_TRUE(tracks && tracks->audioClips.size() >= 3);
+    tracks->audioClips.resize(3);
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
+    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    ASSERT_TRUE(player && player->AudioTrackList().size() == 3u);
+    engine::AudioChannel& output = player->Source();
+    auto expectShown = [&](const char* title, const char* time) {
+        EXPECT_EQ(Run(std::string("expect clipTitleText text \"") + title +
+                      "\"\nexpect clipTimeText text \"" + time + "\""),
+                  0);
+    };
+
+    // The first track is decoded ahead and already there: it still starts in the next frame, as
+    // it would on a slower machine.
+    EXPECT_EQ(Run("tap AudioPlayerPopup/playButton"), 0);
+    EXPECT_TRUE(player->IsTrackDecoding());
+    EXPECT_FALSE(output.IsPlaying());
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_TRUE(output.IsPlaying());
+    EXPECT_EQ(Run("expect clipTitleText text \"Animals Song\""), 0);
+
+    {
+        // Tapped while the loading thread is busy: shown, not playing, and the call returned.
+        LoadingThreadHeld held;
+        player->onClickTrack(player->AudioTrackList()[2]);
+        EXPECT_TRUE(player->IsTrackDecoding());
+        EXPECT_TRUE(player->IsPlay());
+        EXPECT_FALSE(output.IsPlaying());
+        EXPECT_EQ(player->AudioTrackList()[2]->TrackListText()->color.r, 1.0f);
+        // A newer choice while it decodes wins.
+        player->OnClickNext();
+        EXPECT_EQ(player->CurrentTrack(), 0);
+        held.LetGo();
+        expectShown("Animals Song", "00:00 / 00:00");
+        EXPECT_FALSE(output.IsPlaying()) << "never in the frame it was chosen";
+    }
+    EXPECT_EQ(Run("frames 1"), 0);
+    EXPECT_TRUE(output.IsPlaying());
+    EXPECT_FALSE(player->IsTrackDecoding());
+    const float animalsSong = output.Length();
+    EXPECT_GT(animalsSong, 1.0f);
+    EXPECT_EQ(Run("wait 1"), 0);
+    EXPECT_EQ(player->CurrentTrack(), 0) << "the older choice never took over";
+    EXPECT_FLOAT_EQ(output.Length(), animalsSong);
+    EXPECT_EQ(Run("expect clipTitleText text \"Animals Song\""), 0);
+
+    {
+        // Stopped while it decodes: nothing plays, and play starts it again.
+        LoadingThreadHeld held;
+        player->onClickTrack(player->AudioTrackList()[1]);
+        player->OnClickStop();
+        held.LetGo();
+        EXPECT_EQ(Run("frames 3"), 0);
+        EXPECT_FALSE(output.IsPlaying());
+        EXPECT_FALSE(player->IsPlay() || player->IsTrackDecoding());
+        EXPECT_EQ(player->CurrentTrack(), 1);
+    }
+    {
+        // Paused while it decodes: it waits at its beginning, and the resume plays it.
+        LoadingThreadHeld held;
+        player->OnClickPlay();
+        player->OnClickPlay();
+        EXPECT_TRUE(player->IsPause());
+        held.LetGo();
+        EXPECT_EQ(Run("wait 1"), 0);
+        EXPECT_FALSE(output.IsPlaying());
+        EXPECT_EQ(player->CurrentTrack(), 1) << "not passed on while paused";
+        EXPECT_EQ(Run("tap AudioPlayerPopup/playButton\nframes 1"), 0);
+        EXPECT_TRUE(output.IsPlaying());
+        EXPECT_LT(output.Time(), 0.1f);
+        EXPECT_EQ(Run("expect clipTitleText text \"Animals Chant\""), 0);
+    }
+    {
+        // Closed while it decodes: nothing plays after.
+        LoadingThreadHeld held;
+        player->onClickTrack(player->AudioTrackList()[2]);
+        held.LetGo();
+        EXPECT_EQ(Run("key back\nexpect AudioPlayerPopup hidden\nframes 3"), 0);
+        EXPECT_FALSE(output.IsPlaying());
+        EXPECT_FALSE(player->IsTrackDecoding());
+        EXPECT_EQ(output.Length(), 0.0f);
+    }
 }
 
 TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTrackIsPassed) {
@@ -375,7 +486,8 @@ TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTra
     ASSERT_TRUE(tracks);
     tracks->assetBundle = engine::AssetPackage::LoadFromFile(package.string());
     tracks->audioClips = {"U01 Long Song", "U02 Gone Song"};
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2\ntap AudioPlayerPopup/playButton"),
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2\ntap AudioPlayerPopup/playButton\n"
+                  "frames 1"),
               0);
     auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
     ASSERT_TRUE(player && player->Source().IsPlaying());
@@ -395,9 +507,10 @@ TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTra
               0);
 
     // The second track is not in the package: said, and the list goes on with the first.
-    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nexpect-log \"track \\\"U02 Gone Song\\\" is not "
-                  "in\"\nframes 2"),
-              0);
+    EXPECT_EQ(
+        Run("tap AudioPlayerPopup/nextButton\nframes 1\nexpect-log \"track \\\"U02 Gone Song\\\" is not "
+            "in\"\nframes 2"),
+        0);
     EXPECT_EQ(player->CurrentTrack(), 0);
     EXPECT_TRUE(player->Source().IsPlaying());
 

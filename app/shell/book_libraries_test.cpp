@@ -129,12 +129,13 @@ TEST_F(BookLibrariesTest, CompletenessFollowsTheAuthoredListOrElseThePackage) {
 
 TEST_F(BookLibrariesTest, TracksComeStraightFromThePackage) {
     EbookTrackAudioClips tracks;
-    EXPECT_EQ(tracks.GetAudioClip("level1_u1_song"), nullptr);
+    const auto decoded = [&tracks](std::string_view name) { return tracks.GetAudioClip(name).get(); };
+    EXPECT_EQ(decoded("level1_u1_song"), nullptr);
     tracks.assetBundle = engine::AssetPackage::LoadFromFile(Package("t", {}, {"level1_u1_song"}));
-    EXPECT_TRUE(tracks.GetAudioClip("level1_u1_song"));
-    EXPECT_EQ(tracks.GetAudioClip("level1_u2_song"), nullptr);
+    EXPECT_TRUE(decoded("level1_u1_song"));
+    EXPECT_EQ(decoded("level1_u2_song"), nullptr);
     tracks.Clear();
-    EXPECT_EQ(tracks.GetAudioClip("level1_u1_song"), nullptr);
+    EXPECT_EQ(decoded("level1_u1_song"), nullptr);
 }
 
 int64_t SoundBytes() {
@@ -143,7 +144,7 @@ int64_t SoundBytes() {
 
 // Tracks are decoded when asked for and the next one in the playlist ahead of time: walking the
 // playlist twice, each track comes back whole, and no more than the track in hand and the one
-// after it are held; a track asked for out of order is decoded at once.
+// after it are held; a track asked for out of order is decoded too.
 TEST_F(BookLibrariesTest, TracksDecodeWhenAskedForWithOnlyTheNextOneAhead) {
     const std::vector<std::string> names = {"U01 Song", "U01 Chant", "U02 Song", "U02 Chant"};
     const std::vector<uint32_t> tenths = {1, 2, 3, 4};
@@ -164,14 +165,14 @@ TEST_F(BookLibrariesTest, TracksDecodeWhenAskedForWithOnlyTheNextOneAhead) {
     std::shared_ptr<engine::SoundClip> playing;
     for (int lap = 0; lap < 2; ++lap) {
         for (size_t i = 0; i < names.size(); ++i) {
-            playing = tracks.GetAudioClip(names[i]);
+            playing = tracks.GetAudioClip(names[i]).get();
             ASSERT_TRUE(playing) << names[i];
             EXPECT_NEAR(playing->Length(), tenths[i] / 10.0f, 1e-3) << names[i];
             ASSERT_TRUE(engine::BackgroundJob::WaitForNone(10));
             EXPECT_LE(SoundBytes(), decodedBytes[i] + decodedBytes[(i + 1) % names.size()]) << names[i];
         }
     }
-    playing = tracks.GetAudioClip("U02 Song");
+    playing = tracks.GetAudioClip("U02 Song").get();
     ASSERT_TRUE(playing);
     EXPECT_NEAR(playing->Length(), 0.3f, 1e-3);
     ASSERT_TRUE(engine::BackgroundJob::WaitForNone(10));

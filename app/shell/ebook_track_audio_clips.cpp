@@ -1,17 +1,23 @@
 #include "app/shell/ebook_track_audio_clips.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/assets/load_queue.h"
 
-std::shared_ptr<engine::SoundClip> EbookTrackAudioClips::GetAudioClip(std::string_view name) {
-    if (!assetBundle) return nullptr;
-    std::shared_ptr<engine::SoundClip> clip;
-    if (ahead_ && ahead_->name == name) {
-        clip = ahead_->clip.get();  // waits only when asked for before it is done
-    } else {
-        clip = assetBundle->DecodeClip(name);
-    }
+namespace {
+
+EbookTrackAudioClips::TrackDecoding Ready(std::shared_ptr<engine::SoundClip> clip) {
+    std::promise<std::shared_ptr<engine::SoundClip>> promise;
+    promise.set_value(std::move(clip));
+    return promise.get_future().share();
+}
+
+}  // namespace
+
+EbookTrackAudioClips::TrackDecoding EbookTrackAudioClips::GetAudioClip(std::string_view name) {
+    if (!assetBundle) return Ready(nullptr);
+    TrackDecoding clip = ahead_ && ahead_->name == name ? ahead_->clip : Decode(std::string(name));
     const auto found = std::find(audioClips.begin(), audioClips.end(), name);
     if (found != audioClips.end() && audioClips.size() > 1) {
         DecodeAhead(std::next(found) == audioClips.end() ? audioClips.front() : *std::next(found));
@@ -23,15 +29,23 @@ std::shared_ptr<engine::SoundClip> EbookTrackAudioClips::GetAudioClip(std::strin
 
 void EbookTrackAudioClips::DecodeAhead(const std::string& name) {
     ahead_.reset();
-    if (!assetBundle) return;
+    if (assetBundle) ahead_ = TrackAhead{name, Decode(name)};
+}
+
+EbookTrackAudioClips::TrackDecoding EbookTrackAudioClips::Decode(const std::string& name) const {
     auto promise = std::make_shared<std::promise<std::shared_ptr<engine::SoundClip>>>();
-    ahead_ = TrackAhead{name, promise->get_future().share()};
-    // The job lets go of the clip as soon as it is handed over: only the library holds it then.
+    TrackDecoding clip = promise->get_future().share();
+    // The job lets go of the clip as soon as it is handed over: only its takers hold it then.
     engine::LoadQueue::Instance().Post([promise, package = assetBundle, name]() mutable {
         promise->set_value(package->DecodeClip(name));
         promise.reset();
         package.reset();
     });
+    return clip;
+}
+
+bool EbookTrackAudioClips::Arrived(const TrackDecoding& track) {
+    return !track.valid() || track.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void EbookTrackAudioClips::Clear() {
