@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "bench/download_unzip_support.h"
+#include "engine/core/time.h"
 #include "engine/net/http.h"
 #include "engine/net/local_content_server.h"
 
@@ -17,6 +18,7 @@ bool Download(const engine::LocalContentServer& server, size_t expected) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(16667));  // one frame
+        engine::Time::BeginFrame();
         engine::Http::Poll();
     }
     if (!request->Succeeded() || request->Body().size() != expected) {

@@ -6,7 +6,8 @@
 # broke, a main-thread frame included: one over BUDGET_MS of its own time (the headless waits for
 # background work left out) fails the run.
 # Usage: bench/soak.sh [BUILD_DIR...]   (SEEDS="1 2 3", EVENTS=20000, BUDGET_MS=33, two frames,
-#        room for a loaded machine; each BUILD_DIR holds or gets the fixture course)
+#        room for a loaded machine; each BUILD_DIR holds or gets the fixture course; TRACE=1 writes
+#        BUILD_DIR/soak-SEED.trace, one line an event, the same on every run of a seed)
 # A build configured with TOBALO_SANITIZE=ON runs its seeds under AddressSanitizer and UBSan (leaks
 # checked); timing under the sanitizers means little, so there the budget is SANITIZED_BUDGET_MS
 # (none, 0, unless set).
@@ -33,7 +34,12 @@ for build in "$@"; do
     fi
     for seed in $seeds; do
         log=$build/soak-$seed.log
-        if ! TOBALO_SOAK_SEED=$seed TOBALO_SOAK_EVENTS=$events TOBALO_SOAK_FRAME_BUDGET_MS=$budget \
+        trace=
+        if [ -n "${TRACE:-}" ]; then
+            trace=$build/soak-$seed.trace
+            rm -f "$trace"
+        fi
+        if ! TOBALO_SOAK_TRACE=$trace TOBALO_SOAK_SEED=$seed TOBALO_SOAK_EVENTS=$events TOBALO_SOAK_FRAME_BUDGET_MS=$budget \
             "$build/tests/soak_tests" >"$log" 2>&1; then
             failed=1
             echo "soak FAILED in $build (log $log):"

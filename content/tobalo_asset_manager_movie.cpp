@@ -1,16 +1,15 @@
 // The asset manager's on-demand download of one unit's video.
 #include <fmt/format.h>
 
-#include <atomic>
-#include <future>
+#include <functional>
 #include <memory>
 
 #include "app/model/enums.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/video_download_entry.h"
-#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
+#include "engine/core/off_main_thread.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 
@@ -63,19 +62,14 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
     std::string folder = fmt::format("{}/{}", GetSaveDirectoryPath(), kind);
     std::string path = GetMovieFilePath(kind, fileName);
     std::span<const uint8_t> body = request->Body();
-    // The flag, not the future, tells the frames the write is over: it is set before the
-    // background job ends, so a headless frame that waited for the job always sees it.
     std::string writeError;
-    std::atomic<bool> finished{false};
-    auto writing = std::async(std::launch::async, [&, job = engine::BackgroundJob()]() mutable {
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    std::function<void()> write = [&] {
         bool written = Files::MakeFolders(folder, &writeError) && Files::WriteAll(path, body, &writeError);
         if (!written && writeError.empty()) writeError = "Cannot write " + path;
         if (written) writeError.clear();
-        finished.store(true, std::memory_order_release);
-        job.End();
-    });
-    co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
-    writing.get();
+    };
+    co_await engine::CoRunOffMainThread(std::move(write));
     if (!writeError.empty()) {
         OnDownloadMovieFileFailed(entry, fileName, writeError);
         co_return;

@@ -1,12 +1,12 @@
 #include "content/zip_archiver.h"
 
 #include <array>
-#include <atomic>
+#include <functional>
+#include <stop_token>
 #include <string_view>
-#include <thread>
 
-#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
+#include "engine/core/off_main_thread.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/zip_stream_reader.h"
@@ -72,18 +72,14 @@ std::string ZipArchiver::UnZip(std::span<const uint8_t> zipStream, const std::st
 engine::RoutineOf<engine::Result<>> ZipArchiver::CoUnZipFromStream(std::span<const uint8_t> zipStream,
                                                                    std::string outputPath,
                                                                    std::string password) {
-    // Whole archives are large: they unpack on a worker while the frames go on. Declared last,
-    // the worker is stopped and joined first when the routine is dropped early.
+    // Whole archives are large: they unpack on a worker while the frames go on; a routine
+    // dropped early stops it between members.
     std::string failure;
-    std::atomic<bool> finished{false};
-    engine::BackgroundJob job;  // the headless clock waits for the unpacking
-    std::jthread worker([&](std::stop_token stop) {
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    std::function<void(std::stop_token)> work = [&](std::stop_token stop) {
         failure = UnZip(zipStream, outputPath, password, stop);
-        finished.store(true, std::memory_order_release);
-        job.End();
-    });
-    co_await engine::Until([&finished] { return finished.load(std::memory_order_acquire); });
-    worker.join();
+    };
+    co_await engine::CoRunOffMainThread(std::move(work));
     if (!failure.empty()) engine::Logger::Error("CoUnZipFromStream >>> " + failure);
     co_await engine::NextFrame();
     if (!failure.empty()) co_return engine::Failure{failure};

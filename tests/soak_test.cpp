@@ -10,7 +10,8 @@
 // The main thread's own time per frame (headless waits and the time the machine kept it waiting
 // for a core left out: the soak shares a loaded machine) is reported per screen; with
 // TOBALO_SOAK_FRAME_BUDGET_MS set, a frame over that budget breaks the run like any rule. Timing
-// depends on the machine, so only the long soak sets it.
+// depends on the machine, so only the long soak sets it. TOBALO_SOAK_TRACE=FILE writes one line
+// an event (what was done, where, the screen then shown): two runs of one seed give the same file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,12 +92,16 @@ public:
     // Runs `events` events; returns the first broken rule, or "" when none broke.
     std::string Run(uint64_t events) {
         if (!Start()) return Fail("the app did not start");
+        const uint64_t firstFrame = engine::Time::FrameCount();  // the clock runs on from earlier runs
         for (event_ = 0; event_ < events; ++event_) {
             std::string broken = Step();
             if (broken.empty()) broken = overBudget_;
             if (broken.empty()) broken = CheckNavigator();
             if (broken.empty() && pausedLast_) broken = CheckNoTweenOnClosedScreens();
             if (!broken.empty()) return Fail(broken);
+            trace += std::to_string(event_) + " frame " +
+                     std::to_string(engine::Time::FrameCount() - firstFrame) + " " + lastVerb_ + " on " +
+                     lastTarget_ + ", " + Shown() + "\n";
             if (app_->QuitRequested()) {
                 ++quits_;
                 if (!Start()) return Fail("the app did not start again after quitting");
@@ -119,6 +124,7 @@ public:
     uint64_t ownFramesOverOneFrame = 0;
     std::set<std::string> screensSeen;
     std::map<std::string, int> verbs;
+    std::string trace;  // one line an event
 
 private:
     bool Start() {
@@ -348,6 +354,8 @@ protected:
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         engine::Logger::RemoveSink(sink);
         EXPECT_EQ(broken, "");
+        if (const char* traceFile = std::getenv("TOBALO_SOAK_TRACE"); traceFile && *traceFile)
+            std::ofstream(traceFile, std::ios::app) << run.trace;
         std::string screens, verbs;
         for (const auto& screen : run.screensSeen) screens += " " + screen;
         for (const auto& [verb, count] : run.verbs) verbs += " " + verb + "=" + std::to_string(count);
@@ -375,6 +383,31 @@ protected:
 TEST_F(SoakTest, AppUnderRandomInputWithDownloadsUnderWay) {
     ServeTheCourse();
     RunSoak(1200);
+}
+
+// Background answers that come at once (here: every download refused) land in the same frame on
+// every run, so one seed gives one run, event for event.
+TEST_F(SoakTest, TheSameSeedReplaysEventForEvent) {
+    const uint64_t seed = EnvNumber("TOBALO_SOAK_SEED", 1);
+    const uint64_t events = EnvNumber("TOBALO_SOAK_EVENTS", 300);
+    std::vector<std::string> traces;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(options.dataDir);
+        Soak soak(options, seed, 0);
+        ASSERT_EQ(soak.Run(events), "");
+        traces.push_back(soak.trace);
+    }
+    const auto [first, second] =
+        std::mismatch(traces[0].begin(), traces[0].end(), traces[1].begin(), traces[1].end());
+    // The whole line each run was at where they part.
+    const auto lineAt = [](const std::string& text, std::string::const_iterator at) {
+        const size_t where = static_cast<size_t>(at - text.begin());
+        const size_t from = where == 0 ? 0 : text.rfind('\n', where - 1) + 1;
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    EXPECT_TRUE(first == traces[0].end() && second == traces[1].end())
+        << "seed " << seed << ": the runs part at\n  " << lineAt(traces[0], first) << "\n  "
+        << lineAt(traces[1], second);
 }
 
 // The developer screens open a game straight away; the soak plays each one for a while.

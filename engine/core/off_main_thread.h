@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 
 #include "engine/core/routine.h"
 
 namespace engine {
 
 Routine CoRunOffMainThread(std::function<void()> work);
+// The same for long work that can stop early: its token asks it to once the routine is dropped.
+Routine CoRunOffMainThread(std::function<void(std::stop_token)> work);
 
 }  // namespace engine

@@ -21,7 +21,10 @@ long stallSeconds = 60;      // main thread only
 }  // namespace
 
 HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer, std::string url)
-    : transfer_(std::move(transfer)), url_(std::move(url)), startTime_(Time::Now()) {
+    : transfer_(std::move(transfer)),
+      url_(std::move(url)),
+      startTime_(Time::Now()),
+      startFrame_(Time::FrameCount()) {
     LiveRequests().push_back(this);
 }
 
@@ -37,7 +40,8 @@ std::span<const uint8_t> HttpRequest::Body() const {
 }
 
 void HttpRequest::Publish() {
-    if (done_) return;
+    // A refused connection can fail before this frame's poll or after it: it waits for the next.
+    if (done_ || Time::FrameCount() == startFrame_) return;
     bool finished = transfer_->finished.load(std::memory_order_acquire);
     const uint64_t arrived = transfer_->received.load(std::memory_order_relaxed);
     received_ = arrived;

@@ -1,7 +1,8 @@
 // HTTPS GET with the whole body in memory. Transfers run on one network thread (libcurl multi
 // interface); what a caller sees changes only in Http::Poll(), which the frame loop calls once a
-// frame, so a request looks the same to everything within one frame. Requests are made, read
-// and dropped on the main thread.
+// frame, so a request looks the same to everything within one frame, and never before the frame
+// after it began (however fast the answer, it lands in the same frame on every machine). Requests
+// are made, read and dropped on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,7 @@ private:
     long status_ = 0;
     bool done_ = false;
     double startTime_ = 0;  // on the clock, for the simulated link
+    uint64_t startFrame_ = 0;
 };
 
 class Http {

@@ -49,6 +49,7 @@ Bytes RandomBytes(size_t size, unsigned seed) {
 void Await(HttpRequest& request) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        Time::BeginFrame();
         Http::Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -306,11 +307,15 @@ TEST_F(HttpTest, DroppingARunningRequestCancelsIt) {
     EXPECT_TRUE(request->Succeeded()) << request->Error();
 }
 
-TEST(HttpMisbehavingServerTest, ClosedPortFails) {
+// Refused at once, yet never seen in the frame the request began: a run is the same on every machine.
+TEST(HttpMisbehavingServerTest, ClosedPortFailsInTheNextFrame) {
     int port = 0;
     close(Listen(&port));  // the port is now free and closed
     auto request = Http::Get("https://127.0.0.1:" + std::to_string(port) + "/x",
                              std::make_unique<PinnedKeyHandler>("00"));
+    ASSERT_TRUE(BackgroundJob::WaitForNone(20)) << "the transfer underneath did not end";
+    Http::Poll();
+    EXPECT_FALSE(request->IsDone());
     Await(*request);
     EXPECT_FALSE(request->Succeeded());
     EXPECT_NE(request->Error(), "");

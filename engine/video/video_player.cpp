@@ -35,6 +35,7 @@ void VideoPlayer::Prepare() {
         return;
     }
     session_ = std::make_unique<VideoSession>(source_, output_);
+    askedInFrame_ = Time::FrameCount();
     UpdateSoundWanted();
 }
 
@@ -101,6 +102,7 @@ void VideoPlayer::Seek(int64_t frame) {
     }
     frame = std::clamp<int64_t>(frame, 0, std::max<int64_t>(frameCount_ - 1, 0));
     session_->RequestSeek(frame, ++generation_);
+    askedInFrame_ = Time::FrameCount();
     seeking_ = true;
     ended_ = false;
     soundClock_ = false;
@@ -152,9 +154,10 @@ void VideoPlayer::JoinFinishedSessions() {
 
 void VideoPlayer::Update() {
     if (!retiring_.empty()) JoinFinishedSessions();
-    if (session_ && !prepared_) CheckPrepared();
+    const bool asked = Time::FrameCount() == askedInFrame_;
+    if (session_ && !prepared_ && !asked) CheckPrepared();
     if (!prepared_) return;
-    if (seeking_ && !FinishSeek()) return;
+    if (seeking_ && (asked || !FinishSeek())) return;
     if (!playing_) {
         FrontFrame();  // frees the slots of stale pictures for the decode thread
         return;

@@ -115,6 +115,9 @@ private:
     bool seeking_ = false;
     bool ended_ = false;
     uint64_t generation_ = 0;
+    // The frame of the last open or seek: its answer is taken from the next frame on, however
+    // fast the decoder, so a run is the same on every machine.
+    uint64_t askedInFrame_ = 0;
     int64_t frameCount_ = 0;
     int64_t currentFrame_ = 0;
     int64_t shownFrame_ = -1;

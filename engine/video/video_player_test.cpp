@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "engine/audio/audio_channel.h"
+#include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/time.h"
@@ -251,6 +252,26 @@ TEST_F(VideoPlayerTest, ReachesTheEndOnceAndReplaysAfterStop) {
     player->Play();  // prepares anew and plays
     ASSERT_TRUE(RunUntil([&] { return prepared == 2 && player->CurrentFrame() >= 10; }));
     EXPECT_TRUE(player->IsPlaying());
+}
+
+// However fast the decode thread answers, the player takes the answer in the next frame: a run
+// is the same on every machine.
+TEST_F(VideoPlayerTest, AnOpenAnsweredAtOnceIsTakenInTheNextFrame) {
+    int errors = 0;
+    player->onError = [&errors](VideoPlayer*) { ++errors; };
+    for (const fs::path& path :
+         {VideoFiles::Get().forty, VideoFiles::Get().broken.parent_path() / "missing.mp4"}) {
+        SCOPED_TRACE(path.string());
+        const int answersBefore = prepared + errors;
+        Time::BeginFrame();
+        player->SetSource(path.string());
+        player->Prepare();
+        ASSERT_TRUE(BackgroundJob::WaitForNone(30)) << "the open did not end";
+        player->UpdateTree();  // the rest of the frame the open was asked in
+        EXPECT_EQ(prepared + errors, answersBefore);
+        RunFrame();
+        EXPECT_EQ(prepared + errors, answersBefore + 1);
+    }
 }
 
 TEST_F(VideoPlayerTest, AFileThatCannotBeOpenedNeverPreparesAndSaysWhy) {
