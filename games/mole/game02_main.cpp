@@ -199,7 +199,8 @@ void Game02Main::EndStep() {
 }
 
 void Game02Main::CloseGame() {
-    StopMoles();
+    // At rest at once: a mole's way down would run on under the closed screen.
+    for (Game02Mole* mole : moles) mole->Initialize(mole->MoleIndex());
     for (size_t i = 1; i < moles.size(); ++i) moles[i]->Remove();
     if (!moles.empty()) moles.resize(1);
     exampleStrings.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/tween.h"
 #include "games/driving/driving_test_scene.h"
 #include "games/mole/game02_example_banner.h"
 #include "games/mole/game02_main_layout.h"
@@ -129,6 +130,17 @@ TEST_F(MoleGameTest, ClosingLeavesOnlyTheTemplateMole) {
     game->ShowWithMotion(MotionType::LR);
     game->Initialize();
     EXPECT_EQ(driving_testing::CountNodes(scene.canvas.get()), nodes);
+}
+
+// Closed while its moles move, the screen puts them at rest at once: no way down runs on under it.
+TEST_F(MoleGameTest, ClosingMidMotionLeavesNoMoleMoving) {
+    Open(Record(6));
+    TapOn("startButton");
+    ASSERT_NE(TapMole(false), nullptr);  // the wrong mole shakes, the others go down
+    Game02Mole* kept = game->Moles()[0];
+    game->Hide();
+    scene.Frames(1);
+    EXPECT_FALSE(engine::TweenManager::IsTweening(FindNamed(kept, "bodyGroup")));
 }
 
 TEST(Game02ExampleBannerTest, TheSignFitsTheWiderLineAndIsAtLeast252Wide) {

@@ -10,16 +10,20 @@
 void Game07Hint::Initialize() {
     hintButton->RemoveAllListeners();
     hintButton->AddListener([this] { OnClickHint(); });
-    hintBgGroup->SetActive(false);
     if (!hasLayout) {
         initPositionVector = {REST_X, AnchoredPosition().y};
         initHintSizeVector = hintBgGroup->Size();
         hintSizeVector = initHintSizeVector;
         hasLayout = true;
     }
+    Stop();
+}
+
+void Game07Hint::Stop() {
     engine::Tweens::Kill(this);
     isShow = false;
-    SetAnchoredPosition(initPositionVector);
+    hintBgGroup->SetActive(false);
+    if (hasLayout) SetAnchoredPosition(initPositionVector);
 }
 
 void Game07Hint::SetHintText(std::string_view text) {

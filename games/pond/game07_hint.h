@@ -20,6 +20,8 @@ public:
     static constexpr float SHOW_TIME = 3;
 
     void Initialize();
+    // Back in its place at once, hidden, no slide left running.
+    void Stop();
     void SetHintText(std::string_view text);
     void SetHintTextWithSize(std::string_view text, float width);
     void OnClickHint();

@@ -292,6 +292,7 @@ void Game07Main::OnDisable() {
     if (questionBox) questionBox->Dispose();
     if (pond) pond->Remove();
     if (frog) frog->Stop();
+    if (hint) hint->Stop();
     if (markerLine) markerLine->Clear();
     Frame().Close();
     hitLotusHash.clear();

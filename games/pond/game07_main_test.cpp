@@ -12,6 +12,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"
+#include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/ui/test_scene.h"
 #include "engine/world/camera.h"
@@ -138,6 +139,21 @@ TEST_F(PondGameTest, TheSentenceInOrderSendsTheFrogToTheFarBank) {
     Wait(1.1f);
     EXPECT_EQ(game->CurrentStep(), 1);
     EXPECT_EQ(game->Frog()->State(), Game07Frog::STATE_IDLE);
+}
+
+// Closed while its hint slides out, the screen puts the hint back at once, hidden.
+TEST_F(PondGameTest, ClosingWhileTheHintSlidesLeavesItAtRest) {
+    Open(Record());
+    game->StartGame();
+    auto* hint = static_cast<Game07Hint*>(game->FindChild("hint"));
+    ASSERT_NE(hint, nullptr);
+    hint->OnClickHint();
+    Wait(0.1f);
+    ASSERT_TRUE(engine::TweenManager::IsTweening(hint));
+    game->Hide();
+    Frame();
+    EXPECT_FALSE(engine::TweenManager::IsTweening(hint));
+    EXPECT_FALSE(Visible("hint/hintBgGroup"));
 }
 
 // The mark of a right answer stands and a drag is taken, but the next sentence comes first.
