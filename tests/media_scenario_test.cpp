@@ -135,6 +135,22 @@ protected:
 
     int Prepares() { return LogCount("VideoPlayer videoPlayer prepared"); }
 
+    // The app started, L1's playlist cut to its first three tracks and the audio player opened.
+    AudioPlayerPopup* OpenAudioPlayerOnThreeTracks() {
+        Start();
+        if (HasFatalFailure()) return nullptr;
+        tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
+        EXPECT_TRUE(tracks && tracks->audioClips.size() >= 3);
+        if (!tracks || tracks->audioClips.size() < 3) return nullptr;
+        tracks->audioClips.resize(3);
+        EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
+        auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+        EXPECT_TRUE(player && player->AudioTrackList().size() == 3u);
+        return player;
+    }
+
+    EbookTrackAudioClips* tracks = nullptr;  // set by OpenAudioPlayerOnThreeTracks
+
     int sink = 0;
     std::mutex logLock;
     std::vector<std::string> log;
@@ -317,14 +333,8 @@ TEST_F(MediaScenarioTest, ACourseVideoPlaysToItsEndWithEveryPictureAtItsSoundsTi
 // Audio player.
 
 TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst) {
-    Start();
-    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
-    ASSERT_TRUE(tracks && tracks->audioClips.size() >= 3);
-    tracks->audioClips.resize(3);
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
-    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    auto* player = OpenAudioPlayerOnThreeTracks();
     ASSERT_TRUE(player);
-    ASSERT_EQ(player->AudioTrackList().size(), 3u);
     EXPECT_FALSE(player->Source().IsPlaying()) << "nothing plays until asked";
 
     auto expectCurrent = [&](int track, const char* label, const char* title) {
@@ -388,13 +398,8 @@ private:
 // A chosen track is shown at once and plays once decoded on the loading thread, never in the
 // frame it was chosen; the latest choice wins; stop, pause and closing while it decodes hold.
 TEST_F(MediaScenarioTest, AChosenTrackPlaysOnceDecodedWithoutTheFrameWaitingForIt) {
-    Start();
-    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
-    ASSERT_TRUE(tracks && tracks->audioClips.size() >= 3);
-    tracks->audioClips.resize(3);
-    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
-    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
-    ASSERT_TRUE(player && player->AudioTrackList().size() == 3u);
+    auto* player = OpenAudioPlayerOnThreeTracks();
+    ASSERT_TRUE(player);
     engine::AudioChannel& output = player->Source();
     auto expectShown = [&](const char* title, const char* time) {
         EXPECT_EQ(Run(std::string("expect clipTitleText text \"") + title +
@@ -482,7 +487,7 @@ TEST_F(MediaScenarioTest, TimeShowsMinutesAndSecondsPauseFreezesItAndAMissingTra
         ASSERT_TRUE(writer.Close()) << writer.Error();
     }
     Start();
-    auto* tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
+    tracks = Find<EbookTrackAudioClips>("L1AudioTracks");
     ASSERT_TRUE(tracks);
     tracks->assetBundle = engine::AssetPackage::LoadFromFile(package.string());
     tracks->audioClips = {"U01 Long Song", "U02 Gone Song"};
