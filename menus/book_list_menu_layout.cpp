@@ -54,8 +54,8 @@ BookListMenu* BookListMenuLayout::Build(engine::UINode* parent, BookType book, e
 
     tile->deleteDataButton = MenuStyle::AddRoundButton(tile, "deleteDataButton", UiArt::Load("round_button"),
                                                        {TILE_SIZE.x / 2 - 20, TILE_SIZE.y / 2 - 20});
-    MenuStyle::AddEmoji(tile->deleteDataButton, "picture", "\xF0\x9F\x97\x91\xEF\xB8\x8F", 76,
-                        {0, 4});  // bin
+    ShellStyle::AddEmoji(tile->deleteDataButton, "picture", "\xF0\x9F\x97\x91\xEF\xB8\x8F", 76,
+                         {0, 4});  // bin
     tile->deleteDataButton->AddListener([tile] { tile->OnClickDeleteData(); });
     tile->deleteDataButton->SetActive(false);
     return tile;

@@ -11,7 +11,7 @@ ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layo
     entry->SetSizeDelta(ENTRY_SIZE);
     ShellStyle::AddPanel(entry, ENTRY_SIZE, {0, 0});
     entry->bgImage = MenuStyle::AddRounded(entry, "bgImage", engine::Color::White(), {260, 260}, {0, 60});
-    entry->contentIconText = MenuStyle::AddEmoji(entry->bgImage, "contentIconText", "", 150, {0, 0});
+    entry->contentIconText = ShellStyle::AddEmoji(entry->bgImage, "contentIconText", "", 150, {0, 0});
     entry->contentNameText = ShellStyle::AddLabel(entry, "contentNameText", 56, ShellStyle::NAVY,
                                                   {ENTRY_SIZE.x - 20, 90}, {0, -148});
 
@@ -23,7 +23,7 @@ ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layo
     cover->fillOrigin = 1;
     cover->SetSizeDelta(ENTRY_SIZE);
     // The kind's picture still shows through; the arrow says it comes from the internet.
-    MenuStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 100, {100, -20});  // down arrow
+    ShellStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 100, {100, -20});  // down arrow
     cover->SetActive(false);
     entry->coverImage = cover;
     return entry;

@@ -40,14 +40,6 @@ std::shared_ptr<engine::Texture> EmojiSprite(std::string_view emoji, float size)
     return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(emoji, style)).texture;
 }
 
-engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
-                       engine::Vec2 position) {
-    engine::Text* label = ShellStyle::AddLabel(parent, std::move(name), size, engine::Color::White(),
-                                               {size * 1.6f, size * 1.4f}, position);
-    label->text = std::string(emoji);
-    return label;
-}
-
 engine::Image* AddRounded(engine::UINode* parent, std::string name, engine::Color color, engine::Vec2 size,
                           engine::Vec2 position) {
     auto* image = parent->AddChild<engine::Image>(std::move(name));
@@ -77,7 +69,7 @@ engine::Image* AddBookCover(engine::UINode* parent, std::string name, BookType b
     engine::Text* number = ShellStyle::AddLabel(cover, "number", 150 * unit, engine::Color::White(),
                                                 {size.x, 170 * unit}, {0, 80 * unit});
     number->text = std::to_string(static_cast<int>(book) + 1);
-    AddEmoji(cover, "animal", AnimalOf(book), 110 * unit, {0, -85 * unit});
+    ShellStyle::AddEmoji(cover, "animal", AnimalOf(book), 110 * unit, {0, -85 * unit});
     return cover;
 }
 
@@ -100,7 +92,7 @@ engine::Button* AddCardButton(engine::UINode* parent, std::string name, std::str
     button->borders = {kCornerBorder, kCornerBorder, kCornerBorder, kCornerBorder};
     button->SetSizeDelta(size);
     button->SetAnchoredPosition(position);
-    AddEmoji(button, "picture", emoji, size.y * 0.5f, {-size.x * 0.25f, 0});
+    ShellStyle::AddEmoji(button, "picture", emoji, size.y * 0.5f, {-size.x * 0.25f, 0});
     engine::Text* label = ShellStyle::AddLabel(button, "label", 80, ShellStyle::NAVY, {size.x * 0.5f, size.y},
                                                {size.x * 0.2f, 4});
     label->text = std::string(word);

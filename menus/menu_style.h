@@ -16,9 +16,6 @@ namespace MenuStyle {
 
 // A colour emoji (or any short text) drawn once into a picture, `size` units tall.
 std::shared_ptr<engine::Texture> EmojiSprite(std::string_view emoji, float size);
-// A big emoji label (raycasts pass through it to the element it decorates).
-engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
-                       engine::Vec2 position);
 // A rounded picture tinted `color`, 9-sliced so that corners keep their round.
 engine::Image* AddRounded(engine::UINode* parent, std::string name, engine::Color color, engine::Vec2 size,
                           engine::Vec2 position);

@@ -59,6 +59,14 @@ engine::Text* AddLabel(engine::UINode* parent, std::string name, float fontSize,
     return label;
 }
 
+engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
+                       engine::Vec2 position) {
+    engine::Text* label =
+        AddLabel(parent, std::move(name), size, engine::Color::White(), {size * 1.6f, size * 1.4f}, position);
+    label->text = std::string(emoji);
+    return label;
+}
+
 void FitInside(engine::Text* label, float minFontSize) {
     label->wordWrap = true;
     label->shrinkToFit = true;

@@ -25,6 +25,9 @@ engine::Image* AddDimmer(engine::UINode* parent);
 engine::Image* AddPanel(engine::UINode* parent, engine::Vec2 size, engine::Vec2 position);
 engine::Text* AddLabel(engine::UINode* parent, std::string name, float fontSize, engine::Color color,
                        engine::Vec2 size, engine::Vec2 position);
+// A big colour emoji (or any short text) as a label that taps pass through to what it decorates.
+engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
+                       engine::Vec2 position);
 // A label whose text may be long (messages with a path in them): it wraps inside its rectangle
 // and, when still too tall, shrinks down to minFontSize.
 void FitInside(engine::Text* label, float minFontSize);

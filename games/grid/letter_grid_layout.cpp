@@ -24,15 +24,6 @@ constexpr float kBoardMargin = 44;
 constexpr engine::Vec2 kStepsPosition{0, 475};
 constexpr int kBoardCells = 6;
 
-// A colour emoji (or a short text) as a label that taps pass through.
-engine::Text* AddEmoji(engine::UINode* parent, std::string name, std::string_view emoji, float size,
-                       engine::Vec2 position) {
-    engine::Text* label = ShellStyle::AddLabel(parent, std::move(name), size, engine::Color::White(),
-                                               {size * 1.6f, size * 1.4f}, position);
-    label->text = std::string(emoji);
-    return label;
-}
-
 engine::Image* AddRounded(engine::UINode* parent, std::string name, engine::Color color, engine::Vec2 size) {
     auto* image = parent->AddChild<engine::Image>(std::move(name));
     image->sprite = UiArt::Load("panel");
@@ -79,7 +70,7 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     cover->borders = {26, 26, 26, 26};
     cover->color = look.hintCover;
     cover->SetSizeDelta({200, kHintHeight});
-    AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
+    ShellStyle::AddEmoji(cover, "picture", "\xE2\x9D\x93", 44, {0, 2});  // question mark
     screen->hintButton = cover;
 
     engine::Image* boardPanel = ShellStyle::AddPanel(
@@ -106,7 +97,7 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     screen->listenButton->sprite = UiArt::Load("round_button");
     screen->listenButton->SetSizeDelta(kListenButtonSize);
     screen->listenButton->SetAnchoredPosition(look.picturePosition + engine::Vec2{0, -330});
-    AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
+    ShellStyle::AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
 
     // Over the board, under the panels.
     screen->markerLine = screen->AddChild<GridMarkerLine>("markerLine");
@@ -121,7 +112,7 @@ void LetterGridLayout::BuildTurnOver(LetterGridMain* screen, engine::UINode* pan
     auto* back = panel->AddChild<engine::UINode>("boardBack");
     back->SetSizeDelta({BoardSide(), BoardSide()});
     AddRounded(back, "card", look.boardBack, {BoardSide(), BoardSide()})->raycastTarget = false;
-    AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
+    ShellStyle::AddEmoji(back, "picture", look.backEmoji, 220, {0, 0});
     back->SetActive(false);
     auto* animator = screen->AddChild<engine::Animator>("boardShowAnimator");
     animator->AddState({"idle", {}, 12});
