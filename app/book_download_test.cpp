@@ -8,11 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/model/ebook_constants.h"
-#include "app/model/ebook_utils.h"
-#include "app/shell/alert_popup.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_navigator_layout.h"
 #include "content/content_test_server.h"
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
@@ -23,6 +18,11 @@
 #include "menus/book_list_menu.h"
 #include "menus/book_list_menu_download_gauge.h"
 #include "menus/book_list_menu_layout.h"
+#include "model/ebook_constants.h"
+#include "model/ebook_utils.h"
+#include "shell/alert_popup.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator_layout.h"
 
 namespace {
 

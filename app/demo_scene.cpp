@@ -1,7 +1,5 @@
 #include "app/demo_scene.h"
 
-#include "app/shell/sky_gradient.h"
-#include "app/shell/ui_art.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/platform/application.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/sky_gradient.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -2,12 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/android_permission_component.h"
-#include "app/model/ebook_constants.h"
-#include "app/model/ebook_utils.h"
-#include "app/shell/game_audio_clips.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/tobalo_download_manager.h"
 #include "engine/core/logger.h"
@@ -23,6 +17,12 @@
 #include "menus/book_list_popup.h"
 #include "menus/contents_select_popup.h"
 #include "menus/unit_select_popup.h"
+#include "model/ebook_constants.h"
+#include "model/ebook_utils.h"
+#include "shell/android_permission_component.h"
+#include "shell/game_audio_clips.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
 

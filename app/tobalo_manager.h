@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/book_data.h"
-#include "app/model/enums.h"
-#include "app/model/tobalo_data_manager.h"
-#include "app/shell/tobalo_application.h"
-#include "app/singleton.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "model/book_data.h"
+#include "model/enums.h"
+#include "model/tobalo_data_manager.h"
+#include "shell/singleton.h"
+#include "shell/tobalo_application.h"
 
 namespace engine {
 class Canvas;

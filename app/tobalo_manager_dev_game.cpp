@@ -1,13 +1,13 @@
 // The developer screens: one game opened straight from the command line, as from its unit.
 #include <fmt/format.h>
 
-#include "app/shell/main_bg_objects.h"
-#include "app/shell/tobalo_navigator.h"
 #include "app/tobalo_manager.h"
 #include "engine/ui/canvas.h"
 #include "games/frame/word_game_screen.h"
 #include "games/word_game_table.h"
 #include "menus/book_list_popup.h"
+#include "shell/main_bg_objects.h"
+#include "shell/tobalo_navigator.h"
 
 std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, int unit) {
     const WordGameTableRow* row = FindDevGame(devGame);

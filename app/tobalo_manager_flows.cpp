@@ -2,14 +2,6 @@
 // games, and back; and the loading and unloading of the current unit's packages.
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/ebook_track_audio_clips.h"
-#include "app/shell/main_bg_objects.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "app/tobalo_manager.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
@@ -23,6 +15,14 @@
 #include "menus/contents_list_menu.h"
 #include "menus/contents_select_popup.h"
 #include "menus/unit_select_popup.h"
+#include "model/ebook_utils.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/ebook_sprites.h"
+#include "shell/ebook_track_audio_clips.h"
+#include "shell/main_bg_objects.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
 

@@ -5,14 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/android_permission_component.h"
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/ebook_track_audio_clips.h"
-#include "app/shell/game_audio_clips.h"
-#include "app/shell/main_bg_objects_layout.h"
-#include "app/shell/tobalo_navigator_layout.h"
-#include "app/shell/tobalo_sound_manager_layout.h"
 #include "app/tobalo_manager.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
@@ -34,6 +26,14 @@
 #include "menus/book_list_popup_layout.h"
 #include "menus/contents_select_popup_layout.h"
 #include "menus/unit_select_popup_layout.h"
+#include "shell/android_permission_component.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/ebook_sprites.h"
+#include "shell/ebook_track_audio_clips.h"
+#include "shell/game_audio_clips.h"
+#include "shell/main_bg_objects_layout.h"
+#include "shell/tobalo_navigator_layout.h"
+#include "shell/tobalo_sound_manager_layout.h"
 
 namespace {
 

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/alert_popup.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_navigator_layout.h"
 #include "content/content_test_server.h"
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
@@ -20,6 +17,9 @@
 #include "engine/ui/image.h"
 #include "menus/contents_list_menu.h"
 #include "menus/contents_list_menu_layout.h"
+#include "shell/alert_popup.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator_layout.h"
 
 namespace {
 

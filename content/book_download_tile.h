@@ -1,7 +1,7 @@
 // What a book download and a deletion drive on the book's tile.
 #pragma once
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 class BookDownloadTile {
 public:

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "model/enums.h"
 
 class VideoDownloadEntry;
 class EbookSprites;

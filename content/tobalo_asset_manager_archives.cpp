@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/model/ebook_constants.h"
-#include "app/model/ebook_utils.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/zip_archiver.h"
@@ -16,6 +14,8 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
+#include "model/ebook_constants.h"
+#include "model/ebook_utils.h"
 
 using engine::Files;
 using engine::Logger;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/model/enums.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
 #include "content/video_download_entry.h"
@@ -12,6 +11,7 @@
 #include "engine/core/off_main_thread.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
+#include "model/enums.h"
 
 using engine::Files;
 using engine::Logger;

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/ebook_track_audio_clips.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/ebook_sprites.h"
+#include "shell/ebook_track_audio_clips.h"
 
 namespace {
 

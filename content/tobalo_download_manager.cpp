@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/model/ebook_constants.h"
-#include "app/shell/tobalo_application.h"
 #include "content/book_download_tile.h"
 #include "content/tobalo_asset_manager.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/logger.h"
 #include "engine/storage/key_value_store.h"
+#include "model/ebook_constants.h"
+#include "shell/tobalo_application.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "model/enums.h"
 
 class TobaloAssetManager;
 class BookDownloadTile;

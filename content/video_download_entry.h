@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 class VideoDownloadEntry {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "games/frame/word_game_table_row.h"
+#include "model/enums.h"
 
 std::span<const WordGameTableRow> WordGameTable();
 

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "app/model/tobalo_data_manager.h"
 #include "engine/core/test_frame.h"
 #include "engine/ui/test_scene.h"
 #include "games/driving/game08_main.h"
 #include "games/frame/word_game_screen.h"
 #include "games/letters/game01_main.h"
+#include "model/tobalo_data_manager.h"
 
 namespace {
 

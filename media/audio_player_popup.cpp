@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
-#include "app/shell/ebook_track_audio_clips.h"
-#include "app/shell/tobalo_application.h"
 #include "engine/core/logger.h"
 #include "media/audio_player_popup_layout.h"
+#include "model/ebook_utils.h"
+#include "shell/ebook_track_audio_clips.h"
+#include "shell/tobalo_application.h"
 
 using engine::Logger;
 

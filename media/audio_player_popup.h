@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/shell/audio_source_node.h"
-#include "app/shell/ebook_track_audio_clips.h"
-#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,6 +14,10 @@
 #include "media/audio_list_scroll_rect.h"
 #include "media/audio_player_progress_bar.h"
 #include "media/audio_track_unit.h"
+#include "model/enums.h"
+#include "shell/audio_source_node.h"
+#include "shell/ebook_track_audio_clips.h"
+#include "shell/ui_popup.h"
 
 namespace engine {
 class Camera;

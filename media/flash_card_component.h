@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/ease.h"
 #include "engine/render/texture.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class FlashCardComponent : public engine::UINode {
 public:

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_constants.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
+#include "model/ebook_constants.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 namespace {
 // Characters, not bytes: a word may hold letters beyond ASCII.

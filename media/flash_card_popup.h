@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/model/flash_card_data.h"
-#include "app/shell/ebook_swipe_component.h"
-#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_event.h"
 #include "media/flash_card_component.h"
+#include "model/enums.h"
+#include "model/flash_card_data.h"
+#include "shell/ebook_swipe_component.h"
+#include "shell/ui_popup.h"
 
 class EbookSprites;
 

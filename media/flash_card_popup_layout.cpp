@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "media/media_style.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 constexpr engine::Color kBackdrop = engine::Color::FromRGBA8(0xCF, 0xEB, 0xFF);

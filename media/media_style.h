@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "model/enums.h"
 
 namespace MediaStyle {
 

@@ -4,12 +4,12 @@
 
 #include <utility>
 
-#include "app/shell/tobalo_application.h"
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/ui/event_system.h"
+#include "shell/tobalo_application.h"
 
 using engine::Logger;
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/audio_source_node.h"
-#include "app/shell/ui_popup.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,6 +15,8 @@
 #include "media/video_player_progress_bar.h"
 #include "media/video_player_sound_bar.h"
 #include "media/video_player_touch_area.h"
+#include "shell/audio_source_node.h"
+#include "shell/ui_popup.h"
 
 namespace engine {
 class Camera;

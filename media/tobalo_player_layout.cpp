@@ -1,8 +1,8 @@
 #include "media/tobalo_player_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "media/media_style.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/shell_style.h"
 #include "menus/menu_style.h"
+#include "shell/shell_style.h"
 
 namespace {
 constexpr engine::Vec2 kBookCardSize{560, 720};

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/model/sound_constants.h"
 #include "engine/core/logger.h"
 #include "menus/book_list_indicator.h"
 #include "menus/book_list_menu.h"
+#include "model/sound_constants.h"
 
 void BookListComponent::Initialize() {
     InitializeBookList();

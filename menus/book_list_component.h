@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "menus/paged_list_component.h"
+#include "model/enums.h"
 
 class BookListMenu;
 class BookListIndicator;

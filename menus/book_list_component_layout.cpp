@@ -1,11 +1,11 @@
 #include "menus/book_list_component_layout.h"
 
-#include "app/shell/ebook_swipe_component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "menus/book_list_indicator_layout.h"
 #include "menus/book_list_menu_layout.h"
 #include "menus/book_list_page_button_layout.h"
+#include "shell/ebook_swipe_component.h"
 
 namespace {
 constexpr engine::Vec2 kListSize{BookListComponent::PAGE_WIDTH, 640};

@@ -1,7 +1,7 @@
 #include "menus/book_list_indicator_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 BookListIndicator* BookListIndicatorLayout::Build(engine::UINode* parent) {
     auto* dot = parent->AddChild<BookListIndicator>("indicator");

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "app/model/enums.h"
 #include "content/book_download_tile.h"
 #include "engine/core/callback.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/pressable_tile.h"
+#include "model/enums.h"
 
 class BookListMenuDownloadGauge;
 

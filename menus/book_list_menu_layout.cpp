@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "menus/book_list_menu_download_gauge.h"
 #include "menus/menu_style.h"
+#include "model/ebook_utils.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

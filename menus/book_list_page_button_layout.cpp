@@ -1,6 +1,6 @@
 #include "menus/book_list_page_button_layout.h"
 
-#include "app/shell/ui_art.h"
+#include "shell/ui_art.h"
 
 BookListPageButton* BookListPageButtonLayout::Build(engine::UINode* parent, std::string name,
                                                     std::string_view art, engine::Vec2 position) {

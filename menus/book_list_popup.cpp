@@ -1,8 +1,8 @@
 #include "menus/book_list_popup.h"
 
-#include "app/model/sound_constants.h"
 #include "content/tobalo_download_manager.h"
 #include "menus/book_list_component.h"
+#include "model/sound_constants.h"
 
 void BookListPopup::Initialize() {
     bookListComponent->ON_PLAY_EFFECT_SOUND = ON_PLAY_EFFECT_SOUND;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "app/model/enums.h"
-#include "app/shell/ui_popup.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "model/enums.h"
+#include "shell/ui_popup.h"
 
 class BookListComponent;
 class BookListMenu;

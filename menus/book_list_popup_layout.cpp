@@ -1,9 +1,9 @@
 #include "menus/book_list_popup_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "menus/book_list_component_layout.h"
 #include "menus/menu_style.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 constexpr float kToggleEmojiSize = 84;

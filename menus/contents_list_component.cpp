@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_utils.h"
 #include "engine/core/logger.h"
 #include "menus/contents_list_menu.h"
 #include "menus/paged_list_component.h"
+#include "model/ebook_utils.h"
 
 void ContentsListComponent::Initialize(const std::vector<ContentsListMenuType>& types) {
     contentsListMenuTypeList = types;

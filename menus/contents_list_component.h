@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class ContentsListMenu;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/model/ebook_utils.h"
+#include "model/ebook_utils.h"
 
 namespace {
 

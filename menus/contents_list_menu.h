@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "app/model/enums.h"
 #include "content/video_download_entry.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/pressable_tile.h"
+#include "model/enums.h"
 
 class ContentsListMenu : public PressableTile, public VideoDownloadEntry {
 public:

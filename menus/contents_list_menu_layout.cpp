@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "menus/menu_style.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layoutIndex) {
     auto* entry = parent->AddChild<ContentsListMenu>(fmt::format("ContentsListMenu{}", layoutIndex));

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/shell/ui_popup.h"
 #include "engine/core/callback.h"
 #include "engine/ui/image.h"
+#include "model/enums.h"
+#include "shell/ui_popup.h"
 
 class ContentsListComponent;
 class ContentsListMenu;

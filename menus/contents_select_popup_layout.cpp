@@ -1,7 +1,7 @@
 #include "menus/contents_select_popup_layout.h"
 
-#include "app/shell/shell_style.h"
 #include "menus/contents_list_component_layout.h"
+#include "shell/shell_style.h"
 
 ContentsSelectPopup* ContentsSelectPopupLayout::Build(engine::UINode* parent) {
     auto* popup = parent->AddChild<ContentsSelectPopup>("ContentsSelectPopup");

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/model/ebook_utils.h"
 #include "menus/contents_list_component.h"
 #include "menus/contents_list_menu.h"
 #include "menus/contents_select_popup.h"
 #include "menus/contents_select_popup_layout.h"
 #include "menus/menus_test_scene.h"
+#include "model/ebook_utils.h"
 
 namespace {
 

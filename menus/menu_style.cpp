@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
+#include "model/ebook_utils.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace MenuStyle {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "model/enums.h"
 
 namespace MenuStyle {
 

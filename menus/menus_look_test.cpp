@@ -5,10 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/model/ebook_utils.h"
-#include "app/shell/main_bg_objects_layout.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_navigator_layout.h"
 #include "engine/render/renderer.h"
 #include "menus/audio_select_popup_layout.h"
 #include "menus/book_list_component.h"
@@ -20,6 +16,10 @@
 #include "menus/menus_test_scene.h"
 #include "menus/unit_list_component.h"
 #include "menus/unit_select_popup_layout.h"
+#include "model/ebook_utils.h"
+#include "shell/main_bg_objects_layout.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator_layout.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/model/ebook_constants.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_swipe_component.h"
 #include "engine/ui/canvas.h"
 #include "menus/book_list_page_button.h"
+#include "model/ebook_constants.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_swipe_component.h"
 
 PagedListComponent::PagedListComponent(std::string nodeName, float pageWidth_, int tilesPerPage)
     : UINode(std::move(nodeName)), listPageUnit(tilesPerPage), pageWidth(pageWidth_) {}

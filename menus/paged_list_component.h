@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/tween.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 namespace engine {
 class Canvas;

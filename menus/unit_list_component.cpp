@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
 #include "engine/core/logger.h"
 #include "menus/unit_list_menu.h"
+#include "model/ebook_utils.h"
 
 void UnitListComponent::Initialize() {
     InitializeUnitList();

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "menus/paged_list_component.h"
+#include "model/enums.h"
 
 class UnitListMenu;
 

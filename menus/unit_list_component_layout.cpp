@@ -1,10 +1,10 @@
 #include "menus/unit_list_component_layout.h"
 
-#include "app/model/ebook_constants.h"
-#include "app/shell/ebook_swipe_component.h"
 #include "engine/ui/canvas.h"
 #include "menus/book_list_page_button_layout.h"
 #include "menus/unit_list_menu_layout.h"
+#include "model/ebook_constants.h"
+#include "shell/ebook_swipe_component.h"
 
 namespace {
 constexpr int kTilesPerPage = 5;

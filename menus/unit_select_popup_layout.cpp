@@ -1,8 +1,8 @@
 #include "menus/unit_select_popup_layout.h"
 
-#include "app/shell/shell_style.h"
 #include "menus/menu_style.h"
 #include "menus/unit_list_component_layout.h"
+#include "shell/shell_style.h"
 
 UnitSelectPopup* UnitSelectPopupLayout::Build(engine::UINode* parent) {
     auto* popup = parent->AddChild<UnitSelectPopup>("UnitSelectPopup");

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/model/ebook_utils.h"
 #include "menus/book_list_page_button.h"
 #include "menus/menus_test_scene.h"
 #include "menus/unit_list_component.h"
 #include "menus/unit_list_menu.h"
 #include "menus/unit_select_popup.h"
 #include "menus/unit_select_popup_layout.h"
+#include "model/ebook_utils.h"
 
 namespace {
 

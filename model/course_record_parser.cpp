@@ -1,4 +1,4 @@
-#include "app/model/course_record_parser.h"
+#include "model/course_record_parser.h"
 
 #include <fmt/format.h>
 
@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/model/book_data.h"
-#include "app/model/flash_card_data.h"
-#include "app/model/word_game_data.h"
+#include "model/book_data.h"
+#include "model/flash_card_data.h"
+#include "model/word_game_data.h"
 
 using nlohmann::json;
 

@@ -1,4 +1,4 @@
-#include "app/model/crossword_preset.h"
+#include "model/crossword_preset.h"
 
 namespace CrosswordPreset {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 struct EbookConstants {
     EbookConstants() = delete;

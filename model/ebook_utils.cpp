@@ -1,4 +1,4 @@
-#include "app/model/ebook_utils.h"
+#include "model/ebook_utils.h"
 
 #include <fmt/format.h>
 

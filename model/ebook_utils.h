@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/core/math.h"
+#include "model/enums.h"
 
 class EbookUtils {
 public:

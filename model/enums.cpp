@@ -1,4 +1,4 @@
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 #include <algorithm>
 #include <array>

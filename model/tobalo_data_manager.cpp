@@ -1,10 +1,10 @@
-#include "app/model/tobalo_data_manager.h"
+#include "model/tobalo_data_manager.h"
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
 #include "engine/core/logger.h"
 #include "engine/storage/text_resources.h"
+#include "model/ebook_utils.h"
 
 using engine::Logger;
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/book_data.h"
-#include "app/model/course_record_parser.h"
-#include "app/model/enums.h"
-#include "app/model/flash_card_data.h"
-#include "app/model/word_game_data.h"
+#include "model/book_data.h"
+#include "model/course_record_parser.h"
+#include "model/enums.h"
+#include "model/flash_card_data.h"
+#include "model/word_game_data.h"
 
 class TobaloAssetManager;
 

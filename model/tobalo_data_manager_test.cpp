@@ -1,4 +1,4 @@
-#include "app/model/tobalo_data_manager.h"
+#include "model/tobalo_data_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/shell/alert_popup.h"
+#include "shell/alert_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
-#include "app/shell/alert_popup_layout.h"
+#include "shell/alert_popup_layout.h"
 
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 AlertPopup* AlertPopupLayout::Build(engine::UINode* parent) {
     auto* popup = parent->AddChild<AlertPopup>("AlertPopup");

@@ -1,7 +1,7 @@
 // The authored layout of the one-button alert.
 #pragma once
 
-#include "app/shell/alert_popup.h"
+#include "shell/alert_popup.h"
 
 struct AlertPopupLayout {
     static AlertPopup* Build(engine::UINode* parent);

@@ -1,10 +1,10 @@
-#include "app/android_permission_component.h"
+#include "shell/android_permission_component.h"
 
 #include <string>
 
-#include "app/shell/tobalo_application.h"
-#include "app/shell/tobalo_navigator.h"
 #include "engine/core/logger.h"
+#include "shell/tobalo_application.h"
+#include "shell/tobalo_navigator.h"
 
 using engine::Logger;
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/android_permission_service.h"
 #include "engine/core/node.h"
+#include "shell/android_permission_service.h"
 
 class TobaloNavigator;
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/android_permission_component.h"
-#include "app/shell/alert_popup.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_navigator_layout.h"
 #include "engine/automation/node_path.h"
 #include "engine/core/logger.h"
 #include "engine/core/test_frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/alert_popup.h"
+#include "shell/android_permission_component.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/android_permission_service.h"
+#include "shell/android_permission_service.h"
 
 std::optional<SimulatedPermissionService::Answer> SimulatedPermissionService::ParseAnswer(
     std::string_view text) {

@@ -1,7 +1,7 @@
-#include "app/shell/app_exit_popup.h"
+#include "shell/app_exit_popup.h"
 
-#include "app/shell/tobalo_application.h"
 #include "engine/ui/button.h"
+#include "shell/tobalo_application.h"
 
 void AppExitPopup::Show() {
     // The back key shows it again while open; each button must still answer once.

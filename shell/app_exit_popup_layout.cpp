@@ -1,6 +1,6 @@
-#include "app/shell/app_exit_popup_layout.h"
+#include "shell/app_exit_popup_layout.h"
 
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 AppExitPopup* AppExitPopupLayout::Build(engine::UINode* parent) {
     auto* popup = parent->AddChild<AppExitPopup>("AppExitPopup");

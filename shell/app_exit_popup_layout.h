@@ -1,7 +1,7 @@
 // The authored layout of the exit question.
 #pragma once
 
-#include "app/shell/app_exit_popup.h"
+#include "shell/app_exit_popup.h"
 
 struct AppExitPopupLayout {
     static AppExitPopup* Build(engine::UINode* parent);

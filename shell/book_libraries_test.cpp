@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/ebook_track_audio_clips.h"
 #include "engine/core/background_job.h"
 #include "engine/core/logger.h"
 #include "engine/core/memory_account.h"
 #include "engine/storage/zip_writer.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/ebook_sprites.h"
+#include "shell/ebook_track_audio_clips.h"
 
 namespace {
 

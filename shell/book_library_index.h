@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/name_map.h"
+#include "shell/name_map.h"
 
 // True when the index now holds as many names as the library expects.
 template <class Item>

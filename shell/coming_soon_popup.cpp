@@ -1,8 +1,8 @@
-#include "app/shell/coming_soon_popup.h"
+#include "shell/coming_soon_popup.h"
 
 #include <fmt/format.h>
 
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 namespace {
 constexpr engine::Vec2 kCardSize{1100, 620};

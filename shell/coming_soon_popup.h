@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/ui_popup.h"
 #include "engine/ui/text.h"
+#include "shell/ui_popup.h"
 
 class ComingSoonPopup : public UIPopup {
 public:

@@ -1,4 +1,4 @@
-#include "app/shell/download_alert_popup.h"
+#include "shell/download_alert_popup.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

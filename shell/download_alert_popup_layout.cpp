@@ -1,6 +1,6 @@
-#include "app/shell/download_alert_popup_layout.h"
+#include "shell/download_alert_popup_layout.h"
 
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 DownloadAlertPopup* DownloadAlertPopupLayout::Build(engine::UINode* parent) {
     auto* popup = parent->AddChild<DownloadAlertPopup>("DownloadAlertPopup");

@@ -1,7 +1,7 @@
 // The authored layout of the two-button alert.
 #pragma once
 
-#include "app/shell/download_alert_popup.h"
+#include "shell/download_alert_popup.h"
 
 struct DownloadAlertPopupLayout {
     static DownloadAlertPopup* Build(engine::UINode* parent);

@@ -1,9 +1,9 @@
-#include "app/shell/ebook_sprites.h"
+#include "shell/ebook_sprites.h"
 
 #include <string>
 
-#include "app/shell/book_library_index.h"
 #include "engine/core/logger.h"
+#include "shell/book_library_index.h"
 
 void EbookSprites::MakeSpriteDictionary() {
     if (isMakeDictionary) return;

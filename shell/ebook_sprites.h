@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/shell/name_map.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/node.h"
 #include "engine/render/texture.h"
+#include "model/enums.h"
+#include "shell/name_map.h"
 
 class EbookSprites : public engine::Node {
 public:

@@ -1,7 +1,7 @@
-#include "app/shell/ebook_swipe_component.h"
+#include "shell/ebook_swipe_component.h"
 
-#include "app/model/ebook_constants.h"
-#include "app/model/ebook_utils.h"
+#include "model/ebook_constants.h"
+#include "model/ebook_utils.h"
 
 EbookSwipeComponent::EbookSwipeComponent(std::string nodeName) : UINode(std::move(nodeName)) {
     raycastTarget = true;

@@ -2,10 +2,10 @@
 // distance between press and release counts.
 #pragma once
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class EbookSwipeComponent : public engine::UINode,
                             public engine::PointerDownHandler,

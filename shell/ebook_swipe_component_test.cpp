@@ -1,4 +1,4 @@
-#include "app/shell/ebook_swipe_component.h"
+#include "shell/ebook_swipe_component.h"
 
 #include <gtest/gtest.h>
 

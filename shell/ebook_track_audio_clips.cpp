@@ -1,4 +1,4 @@
-#include "app/shell/ebook_track_audio_clips.h"
+#include "shell/ebook_track_audio_clips.h"
 
 #include <algorithm>
 #include <chrono>

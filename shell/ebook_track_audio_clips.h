@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/assets/asset_package.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/node.h"
+#include "model/enums.h"
 
 class EbookTrackAudioClips : public engine::Node {
 public:

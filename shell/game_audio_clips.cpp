@@ -1,4 +1,4 @@
-#include "app/shell/game_audio_clips.h"
+#include "shell/game_audio_clips.h"
 
 #include "engine/core/logger.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/name_map.h"
 #include "engine/assets/asset_package.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/node.h"
+#include "shell/name_map.h"
 
 class GameAudioClips : public engine::Node {
 public:

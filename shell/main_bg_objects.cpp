@@ -1,4 +1,4 @@
-#include "app/shell/main_bg_objects.h"
+#include "shell/main_bg_objects.h"
 
 #include "engine/core/random.h"
 #include "engine/core/tween.h"

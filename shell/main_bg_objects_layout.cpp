@@ -1,12 +1,12 @@
-#include "app/shell/main_bg_objects_layout.h"
+#include "shell/main_bg_objects_layout.h"
 
 #include <memory>
 #include <string_view>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/sky_gradient.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/image.h"
+#include "shell/shell_style.h"
+#include "shell/sky_gradient.h"
+#include "shell/ui_art.h"
 
 namespace {
 

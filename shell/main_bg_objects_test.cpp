@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/main_bg_objects.h"
-#include "app/shell/main_bg_objects_layout.h"
 #include "engine/core/test_frame.h"
 #include "engine/ui/canvas.h"
+#include "shell/main_bg_objects.h"
+#include "shell/main_bg_objects_layout.h"
 
 namespace {
 

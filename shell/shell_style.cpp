@@ -1,8 +1,8 @@
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 #include <string>
 
-#include "app/shell/ui_art.h"
+#include "shell/ui_art.h"
 
 namespace ShellStyle {
 

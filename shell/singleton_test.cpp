@@ -1,4 +1,4 @@
-#include "app/singleton.h"
+#include "shell/singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/shell/sky_gradient.h"
+#include "shell/sky_gradient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The app-wide entry points, served by the platform.
-#include "app/shell/tobalo_application.h"
+#include "shell/tobalo_application.h"
 #include "engine/core/logger.h"
 #include "engine/net/network.h"
 #include "engine/platform/application.h"

@@ -1,14 +1,14 @@
-#include "app/shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator.h"
 
 #include <string>
 
-#include "app/model/sound_constants.h"
-#include "app/shell/alert_popup.h"
-#include "app/shell/app_exit_popup.h"
-#include "app/shell/download_alert_popup.h"
-#include "app/shell/ui_popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "model/sound_constants.h"
+#include "shell/alert_popup.h"
+#include "shell/app_exit_popup.h"
+#include "shell/download_alert_popup.h"
+#include "shell/ui_popup.h"
 
 void TobaloNavigator::Initialize() {
     homeButton->AddListener([this] { OnClickHomeButton(); });

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 namespace engine {
 class Button;

@@ -1,10 +1,10 @@
-#include "app/shell/tobalo_navigator_layout.h"
+#include "shell/tobalo_navigator_layout.h"
 
-#include "app/shell/alert_popup_layout.h"
-#include "app/shell/app_exit_popup_layout.h"
-#include "app/shell/download_alert_popup_layout.h"
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
+#include "shell/alert_popup_layout.h"
+#include "shell/app_exit_popup_layout.h"
+#include "shell/download_alert_popup_layout.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // centre, and the three dialogs above everything.
 #pragma once
 
-#include "app/shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator.h"
 
 struct TobaloNavigatorLayout {
     static TobaloNavigator* Build(engine::UINode* parent);

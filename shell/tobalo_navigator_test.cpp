@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/alert_popup.h"
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/tobalo_navigator_layout.h"
-#include "app/shell/ui_popup.h"
 #include "engine/automation/node_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/alert_popup.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/tobalo_navigator_layout.h"
+#include "shell/ui_popup.h"
 
 namespace {
 

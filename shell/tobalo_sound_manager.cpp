@@ -1,11 +1,11 @@
-#include "app/shell/tobalo_sound_manager.h"
+#include "shell/tobalo_sound_manager.h"
 
 #include <string>
 
-#include "app/shell/audio_source_node.h"
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/game_audio_clips.h"
 #include "engine/core/logger.h"
+#include "shell/audio_source_node.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/game_audio_clips.h"
 
 using engine::Logger;
 

@@ -1,8 +1,8 @@
-#include "app/shell/tobalo_sound_manager_layout.h"
+#include "shell/tobalo_sound_manager_layout.h"
 
 #include <string>
 
-#include "app/shell/audio_source_node.h"
+#include "shell/audio_source_node.h"
 
 TobaloSoundManager* TobaloSoundManagerLayout::Build(engine::Node* parent) {
     auto* manager = parent->AddChild<TobaloSoundManager>("TobaloSoundManager");

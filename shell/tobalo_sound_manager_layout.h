@@ -1,7 +1,7 @@
 // The authored channel set-up of the sound manager: music, words and four effect channels.
 #pragma once
 
-#include "app/shell/tobalo_sound_manager.h"
+#include "shell/tobalo_sound_manager.h"
 
 struct TobaloSoundManagerLayout {
     static constexpr int EFFECT_CHANNEL_COUNT = 4;

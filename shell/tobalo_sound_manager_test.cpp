@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/audio_source_node.h"
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/game_audio_clips.h"
-#include "app/shell/tobalo_sound_manager.h"
-#include "app/shell/tobalo_sound_manager_layout.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
+#include "shell/audio_source_node.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/game_audio_clips.h"
+#include "shell/tobalo_sound_manager.h"
+#include "shell/tobalo_sound_manager_layout.h"
 
 namespace {
 

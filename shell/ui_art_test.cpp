@@ -1,4 +1,4 @@
-#include "app/shell/ui_art.h"
+#include "shell/ui_art.h"
 
 #include <gtest/gtest.h>
 

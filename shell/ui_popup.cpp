@@ -1,4 +1,4 @@
-#include "app/shell/ui_popup.h"
+#include "shell/ui_popup.h"
 
 UIPopup::UIPopup() : popupTf(this) {
     SetAnchors({0, 0}, {1, 1});

@@ -2,9 +2,9 @@
 // screens. Screen changes are immediate; the motion hooks exist for screens that extend them.
 #pragma once
 
-#include "app/model/enums.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class TobaloSoundManager;
 

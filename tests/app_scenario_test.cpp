@@ -16,12 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/alert_popup.h"
-#include "app/shell/audio_source_node.h"
-#include "app/shell/ebook_audio_clips.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/ebook_track_audio_clips.h"
-#include "app/shell/ui_art.h"
 #include "app/tobalo_manager.h"
 #include "app/tobalo_scene.h"
 #include "content/custom_certificate_handler.h"
@@ -43,6 +37,12 @@
 #include "media/tobalo_player.h"
 #include "menus/book_list_menu.h"
 #include "menus/contents_list_menu.h"
+#include "shell/alert_popup.h"
+#include "shell/audio_source_node.h"
+#include "shell/ebook_audio_clips.h"
+#include "shell/ebook_sprites.h"
+#include "shell/ebook_track_audio_clips.h"
+#include "shell/ui_art.h"
 #include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;

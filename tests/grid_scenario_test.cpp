@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/model/crossword_preset.h"
-#include "app/shell/audio_source_node.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/node.h"
 #include "engine/platform/application.h"
 #include "games/grid/letter_grid_main.h"
+#include "model/crossword_preset.h"
+#include "shell/audio_source_node.h"
 #include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/ebook_track_audio_clips.h"
 #include "app/tobalo_scene.h"
 #include "engine/assets/asset_package.h"
 #include "engine/assets/load_queue.h"
@@ -29,6 +28,7 @@
 #include "media/audio_player_popup.h"
 #include "media/flash_card_popup.h"
 #include "media/tobalo_player.h"
+#include "shell/ebook_track_audio_clips.h"
 #include "tests/scenario_test_support.h"
 
 namespace fs = std::filesystem;

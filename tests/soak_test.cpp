@@ -31,8 +31,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/tobalo_navigator.h"
-#include "app/shell/ui_popup.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/node_facts.h"
 #include "engine/core/logger.h"
@@ -44,6 +42,8 @@
 #include "engine/platform/application.h"
 #include "engine/ui/pointer_event.h"
 #include "menus/book_list_popup.h"
+#include "shell/tobalo_navigator.h"
+#include "shell/ui_popup.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/model/crossword_preset.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
+#include "model/crossword_preset.h"
 
 using engine::Logger;
 

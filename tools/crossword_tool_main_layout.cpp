@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 #include "tools/crossword_component.h"
 
 namespace {

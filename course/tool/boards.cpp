@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/model/crossword_preset.h"
 #include "engine/core/random.h"
+#include "model/crossword_preset.h"
 #include "tools/crossword_grid.h"
 
 namespace course {

@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/model/sound_constants.h"
-#include "app/model/tobalo_data_manager.h"
 #include "course/tool/boards.h"
 #include "course/tool/files.h"
 #include "course/tool/hints.h"
@@ -19,6 +17,8 @@
 #include "course/tool/video_check.h"
 #include "engine/storage/zip_reader.h"
 #include "games/driving/game08_main.h"
+#include "model/sound_constants.h"
+#include "model/tobalo_data_manager.h"
 
 namespace course {
 namespace fs = std::filesystem;

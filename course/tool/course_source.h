@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 namespace course {
 

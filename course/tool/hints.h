@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/model/enums.h"
 #include "engine/render/text_layout.h"
+#include "model/enums.h"
 
 namespace course {
 

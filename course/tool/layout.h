@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 namespace course {
 

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "app/model/ebook_utils.h"
-#include "app/model/enums.h"
+#include "model/ebook_utils.h"
+#include "model/enums.h"
 
 namespace course {
 

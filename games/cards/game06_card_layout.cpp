@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 Game06Card* Game06CardLayout::Build(engine::UINode* parent, int index) {
     auto* card = parent->AddChild<Game06Card>("Game06Card" + std::to_string(index));

@@ -1,8 +1,8 @@
 #include "games/cards/game06_card_list_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "games/cards/game06_card_layout.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 Game06CardList* Game06CardListLayout::Build(engine::UINode* parent) {
     auto* deck = parent->AddChild<Game06CardList>("cardList");

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "games/cards/game06_card.h"
 #include "games/cards/game06_card_list.h"
 #include "games/frame/word_game_frame.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 namespace {
 

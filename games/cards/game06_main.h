@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
+#include "model/word_game_data.h"
 
 class EbookSprites;
 class Game06Card;

@@ -1,9 +1,9 @@
 #include "games/cards/game06_main_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "games/cards/game06_card_list_layout.h"
 #include "games/frame/word_game_frame_layout.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 Game06Main* Game06MainLayout::Build(engine::UINode* parent) {
     auto* game = parent->AddChild<Game06Main>("Game06Main");

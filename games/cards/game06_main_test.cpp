@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/tobalo_sound_manager.h"
-#include "app/shell/tobalo_sound_manager_layout.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"
@@ -17,6 +15,8 @@
 #include "games/cards/game06_card_list.h"
 #include "games/cards/game06_main_layout.h"
 #include "games/frame/word_sounds_test_support.h"
+#include "shell/tobalo_sound_manager.h"
+#include "shell/tobalo_sound_manager_layout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/ui/pointer_event.h"
-#include "games/driving/game02_screen.h"
+#include "games/game02/game02_screen.h"
 
 class Game08BackGroundController;
 class Game08CameraController;

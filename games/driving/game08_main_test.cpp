@@ -2,23 +2,23 @@
 
 #include <cmath>
 
-#include "app/model/tobalo_data_manager.h"
 #include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "games/driving/driving_test_scene.h"
-#include "games/driving/game02_question_box.h"
 #include "games/driving/game08_back_ground_controller.h"
 #include "games/driving/game08_item_controller.h"
 #include "games/driving/game08_main_layout.h"
 #include "games/driving/game08_player_controller.h"
 #include "games/frame/progress_step_component.h"
+#include "games/game02/game02_question_box.h"
+#include "games/game02/game02_test_scene.h"
+#include "model/tobalo_data_manager.h"
 
 namespace {
 
-using driving_testing::DrivingScene;
-using driving_testing::FindNamed;
-using driving_testing::Record;
+using game02_testing::DrivingScene;
+using game02_testing::FindNamed;
+using game02_testing::Record;
 
 struct DrivingGameTest : ::testing::Test {
     void Open(const WordGameData::WordGame02Data& record) {
@@ -254,12 +254,12 @@ TEST_F(DrivingGameTest, PlayCreatesAndDestroysNoNode) {
     Open(Record(8));
     Start();
     scene.Frames(2);
-    const int nodes = driving_testing::CountNodes(scene.canvas.get());
+    const int nodes = game02_testing::CountNodes(scene.canvas.get());
     Pass();
     AnswerCorrectly();
     Touch(false);
     scene.Seconds(12);
-    EXPECT_EQ(driving_testing::CountNodes(scene.canvas.get()), nodes);
+    EXPECT_EQ(game02_testing::CountNodes(scene.canvas.get()), nodes);
 }
 
 // The car rocks for ever while the game is open; closing the game must end it.

@@ -2,16 +2,16 @@
 
 #include <charconv>
 
-#include "app/model/enums.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/escalator/game03_player.h"
 #include "games/escalator/game03_question_box.h"
+#include "model/enums.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
+#include "model/word_game_data.h"
 
 namespace engine {
 class Button;

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/button.h"
 #include "games/escalator/game03_bg_cloud.h"
 #include "games/escalator/game03_player.h"
 #include "games/escalator/game03_question_box.h"
 #include "games/frame/word_game_frame_layout.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

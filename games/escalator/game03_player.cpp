@@ -1,10 +1,10 @@
 #include "games/escalator/game03_player.h"
 
-#include "app/model/ebook_utils.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/tobalo_application.h"
 #include "games/escalator/game03_main.h"
 #include "games/escalator/game03_question_box.h"
+#include "model/ebook_utils.h"
+#include "model/sound_constants.h"
+#include "shell/tobalo_application.h"
 
 void Game03Player::Initialize() {
     initPositionVector = {

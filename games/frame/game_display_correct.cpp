@@ -1,7 +1,7 @@
 #include "games/frame/game_display_correct.h"
 
-#include "app/model/sound_constants.h"
 #include "engine/core/tween.h"
+#include "model/sound_constants.h"
 
 void GameDisplayCorrect::Initialize() {
     SetEnableDisplayImage(false);

@@ -1,7 +1,7 @@
 #include "games/frame/game_display_correct_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 GameDisplayCorrect* GameDisplayCorrectLayout::Build(engine::UINode* parent, engine::Vec2 position) {
     auto* display = parent->AddChild<GameDisplayCorrect>("displayCorrect");

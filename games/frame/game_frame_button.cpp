@@ -1,6 +1,6 @@
 #include "games/frame/game_frame_button.h"
 
-#include "app/model/sound_constants.h"
+#include "model/sound_constants.h"
 
 void GameFrameButton::OnPointerDown(const engine::PointerEvent&) {
     if (buttonImage) buttonImage->sprite = overSprite;

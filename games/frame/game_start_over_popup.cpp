@@ -1,7 +1,7 @@
 #include "games/frame/game_start_over_popup.h"
 
-#include "app/model/sound_constants.h"
 #include "games/frame/game_frame_button.h"
+#include "model/sound_constants.h"
 
 void GameStartOverPopup::Initialize() {
     startPopup->SetActive(false);

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class GameRetryButton;
 class GameStartButton;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
 #include "games/frame/game_frame_button.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

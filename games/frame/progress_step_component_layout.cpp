@@ -1,6 +1,6 @@
 #include "games/frame/progress_step_component_layout.h"
 
-#include "app/shell/ui_art.h"
+#include "shell/ui_art.h"
 
 ProgressStepComponent* ProgressStepComponentLayout::Build(engine::UINode* parent, engine::Vec2 position) {
     auto* row = parent->AddChild<ProgressStepComponent>("progressStepComponent");

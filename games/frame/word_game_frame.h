@@ -12,11 +12,11 @@
 
 #include <string_view>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "games/frame/game_display_correct.h"
 #include "games/frame/game_start_over_popup.h"
 #include "games/frame/progress_step_component.h"
+#include "model/enums.h"
 
 inline constexpr int GAME_MAX_SCORE = 5;
 

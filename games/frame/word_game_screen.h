@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "app/model/enums.h"
-#include "app/model/tobalo_data_manager.h"
-#include "app/shell/coming_soon_popup.h"
+#include "model/enums.h"
+#include "model/tobalo_data_manager.h"
+#include "shell/coming_soon_popup.h"
 
 namespace engine {
 class Camera;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/model/enums.h"
+#include "model/enums.h"
 
 namespace engine {
 class UINode;

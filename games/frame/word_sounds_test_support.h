@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ebook_audio_clips.h"
 #include "engine/assets/asset_package.h"
 #include "engine/storage/zip_writer.h"
+#include "shell/ebook_audio_clips.h"
 
 class WordSounds {
 public:

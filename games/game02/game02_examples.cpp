@@ -1,4 +1,4 @@
-#include "games/driving/game02_examples.h"
+#include "games/game02/game02_examples.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "games/driving/game02_question_box.h"
+#include "games/game02/game02_question_box.h"
 
 #include "engine/render/utf8.h"
 #include "engine/ui/button.h"

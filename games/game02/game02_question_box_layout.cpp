@@ -1,11 +1,11 @@
-#include "games/driving/game02_question_box_layout.h"
+#include "games/game02/game02_question_box_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "games/driving/game02_question_box.h"
+#include "games/game02/game02_question_box.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "games/driving/driving_test_scene.h"
-#include "games/driving/game02_examples.h"
-#include "games/driving/game02_question_box.h"
-#include "games/driving/game02_question_box_layout.h"
+#include "games/game02/game02_examples.h"
+#include "games/game02/game02_question_box.h"
+#include "games/game02/game02_question_box_layout.h"
+#include "games/game02/game02_test_scene.h"
 
 namespace {
 
-using driving_testing::DrivingScene;
-using driving_testing::FindNamed;
+using game02_testing::DrivingScene;
+using game02_testing::FindNamed;
 
 TEST(Game02QuestionBoxTest, LongWordsAreSetTighterFromElevenCharacters) {
     DrivingScene scene;

@@ -1,12 +1,12 @@
-#include "games/driving/game02_questions.h"
+#include "games/game02/game02_questions.h"
 
 #include <fmt/format.h>
 
-#include "app/model/enums.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
-#include "games/driving/game02_question_box.h"
+#include "games/game02/game02_question_box.h"
+#include "model/enums.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 namespace {
 const std::string kNone;

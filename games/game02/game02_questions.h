@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
-#include "games/driving/game02_examples.h"
+#include "games/game02/game02_examples.h"
+#include "model/word_game_data.h"
 
 class EbookSprites;
 class Game02QuestionBox;

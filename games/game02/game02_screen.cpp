@@ -1,8 +1,8 @@
-#include "games/driving/game02_screen.h"
+#include "games/game02/game02_screen.h"
 
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/random.h"
-#include "games/driving/game02_question_box.h"
+#include "games/game02/game02_question_box.h"
+#include "shell/tobalo_sound_manager.h"
 
 void Game02Screen::Open(const WordGameOpening& opening) {
     auto record = opening.dataManager.LoadWordGameData<WordGameData::WordGame02Data>(GameType::GAME02,

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
-#include "games/driving/game02_questions.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
+#include "games/game02/game02_questions.h"
+#include "model/word_game_data.h"
 
 class EbookSprites;
 class Game02QuestionBox;

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/word_game_data.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"
@@ -16,8 +15,9 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/test_scene.h"
 #include "engine/world/camera.h"
+#include "model/word_game_data.h"
 
-namespace driving_testing {
+namespace game02_testing {
 
 inline const std::vector<std::string> kWords = {"sun",     "cloud", "rain", "snow",
                                                 "rainbow", "moon",  "star", "wind"};
@@ -84,4 +84,4 @@ struct DrivingScene : engine::testing::TestScene {
     int sink = 0;
 };
 
-}  // namespace driving_testing
+}  // namespace game02_testing

@@ -1,8 +1,8 @@
 // The letter grid game GAME04 and its pieces: the shared letter grid game under GAME04's names.
 #pragma once
 
-#include "app/model/ebook_constants.h"
 #include "games/grid/letter_grid_main.h"
+#include "model/ebook_constants.h"
 
 class Game04WordBox : public LetterGridWordBox {
 public:

@@ -2,8 +2,8 @@
 // names (its look is its own).
 #pragma once
 
-#include "app/model/ebook_constants.h"
 #include "games/grid/letter_grid_main.h"
+#include "model/ebook_constants.h"
 
 class Game05WordBox : public LetterGridWordBox {
 public:

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/core/tween.h"
 #include "engine/world/animator.h"
 #include "games/frame/word_game_frame_layout.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

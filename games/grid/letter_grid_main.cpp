@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/model/crossword_preset.h"
-#include "app/model/ebook_constants.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/world/animator.h"
+#include "model/crossword_preset.h"
+#include "model/ebook_constants.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/model/word_game_data.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
@@ -22,6 +20,8 @@
 #include "games/grid/grid_marker_line.h"
 #include "games/grid/letter_grid_cross_words.h"
 #include "games/grid/letter_grid_hint.h"
+#include "model/enums.h"
+#include "model/word_game_data.h"
 
 class EbookSprites;
 

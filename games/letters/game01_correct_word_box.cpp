@@ -1,6 +1,6 @@
 #include "games/letters/game01_correct_word_box.h"
 
-#include "app/model/ebook_utils.h"
+#include "model/ebook_utils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "games/letters/game01_example_layout.h"
 
-#include "app/shell/shell_style.h"
+#include "shell/shell_style.h"
 
 Game01Example* Game01ExampleLayout::Build(engine::UINode* parent, std::string name) {
     auto* example = parent->AddChild<Game01Example>(std::move(name));

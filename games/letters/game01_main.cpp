@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_utils.h"
-#include "app/model/sound_constants.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_application.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
@@ -18,6 +13,11 @@
 #include "games/letters/game01_example_layout.h"
 #include "games/letters/game01_player.h"
 #include "games/letters/game01_touch_area.h"
+#include "model/ebook_utils.h"
+#include "model/sound_constants.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_application.h"
+#include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
 

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
 #include "games/letters/game01_correct_string.h"
+#include "model/enums.h"
+#include "model/word_game_data.h"
 
 namespace engine {
 class Button;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/button.h"
 #include "games/frame/word_game_frame_layout.h"
 #include "games/letters/game01_correct_word_box.h"
 #include "games/letters/game01_example_layout.h"
 #include "games/letters/game01_player.h"
 #include "games/letters/game01_touch_area.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // shows idle, correct and wrong through its animator's "state".
 #pragma once
 
-#include "app/model/enums.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_node.h"
 #include "engine/world/animator.h"
+#include "model/enums.h"
 
 class Game01Player : public engine::UINode {
 public:

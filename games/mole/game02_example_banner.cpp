@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_utils.h"
 #include "engine/render/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "model/ebook_utils.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/random.h"
 #include "games/mole/game02_main_layout.h"
 #include "games/mole/game02_mole.h"
+#include "shell/tobalo_sound_manager.h"
 
 namespace {
 

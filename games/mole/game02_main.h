@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/driving/game02_screen.h"
+#include "games/game02/game02_screen.h"
 
 class Game02Mole;
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/sky_gradient.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "games/driving/game02_question_box_layout.h"
 #include "games/frame/word_game_frame_layout.h"
+#include "games/game02/game02_question_box_layout.h"
 #include "games/mole/game02_example_banner.h"
 #include "games/mole/game02_mole.h"
+#include "shell/shell_style.h"
+#include "shell/sky_gradient.h"
+#include "shell/ui_art.h"
 
 namespace {
 

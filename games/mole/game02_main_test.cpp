@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/tween.h"
-#include "games/driving/driving_test_scene.h"
+#include "games/game02/game02_test_scene.h"
 #include "games/mole/game02_example_banner.h"
 #include "games/mole/game02_main_layout.h"
 #include "games/mole/game02_mole.h"
 
 namespace {
 
-using driving_testing::DrivingScene;
-using driving_testing::FindNamed;
-using driving_testing::Record;
+using game02_testing::DrivingScene;
+using game02_testing::FindNamed;
+using game02_testing::Record;
 
 struct MoleGameTest : ::testing::Test {
     void Open(const WordGameData::WordGame02Data& record) {
@@ -123,13 +123,13 @@ TEST_F(MoleGameTest, AWrongMoleLeavesTheStepAndAPassOnFiveEntriesEndsInGameOver)
 
 TEST_F(MoleGameTest, ClosingLeavesOnlyTheTemplateMole) {
     Open(Record(6));
-    const int nodes = driving_testing::CountNodes(scene.canvas.get());
+    const int nodes = game02_testing::CountNodes(scene.canvas.get());
     game->Hide();
     scene.Frames(1);
-    EXPECT_LT(driving_testing::CountNodes(scene.canvas.get()), nodes);
+    EXPECT_LT(game02_testing::CountNodes(scene.canvas.get()), nodes);
     game->ShowWithMotion(MotionType::LR);
     game->Initialize();
-    EXPECT_EQ(driving_testing::CountNodes(scene.canvas.get()), nodes);
+    EXPECT_EQ(game02_testing::CountNodes(scene.canvas.get()), nodes);
 }
 
 // Closed while its moles move, the screen puts them at rest at once: no way down runs on under it.

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class Game07Lotus;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "games/pond/game07_lotus.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 // Every hop of the fixed routes and of the adjusted neighbourhoods (3 to 0, 4 and 6; 4 to 1, 5
 // and 6) is one of these neighbours: leaves 200 to 560 units apart whose straight hop passes at

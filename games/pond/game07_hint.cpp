@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/model/ebook_utils.h"
 #include "engine/core/tween.h"
 #include "engine/render/utf8.h"
+#include "model/ebook_utils.h"
 
 void Game07Hint::Initialize() {
     hintButton->RemoveAllListeners();

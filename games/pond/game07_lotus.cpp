@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_utils.h"
 #include "engine/render/utf8.h"
 #include "engine/world/camera.h"
+#include "model/ebook_utils.h"
 
 void Game07Lotus::Initialize() {
     SetAnchoredPosition(initPosition);

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "app/model/ebook_constants.h"
-#include "app/shell/ebook_sprites.h"
-#include "app/shell/tobalo_sound_manager.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -19,6 +16,9 @@
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_question_box.h"
+#include "model/ebook_constants.h"
+#include "shell/ebook_sprites.h"
+#include "shell/tobalo_sound_manager.h"
 
 namespace {
 

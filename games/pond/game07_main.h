@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/enums.h"
-#include "app/model/word_game_data.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
+#include "model/enums.h"
+#include "model/word_game_data.h"
 
 namespace engine {
 class Camera;

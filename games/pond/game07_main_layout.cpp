@@ -1,7 +1,5 @@
 #include "games/pond/game07_main_layout.h"
 
-#include "app/shell/shell_style.h"
-#include "app/shell/ui_art.h"
 #include "engine/ui/ui_line.h"
 #include "engine/world/animator.h"
 #include "games/frame/word_game_frame_layout.h"
@@ -10,6 +8,8 @@
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_question_box.h"
 #include "games/pond/game07_water_wave.h"
+#include "shell/shell_style.h"
+#include "shell/ui_art.h"
 
 namespace {
 

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/model/ebook_utils.h"
-#include "app/shell/tobalo_sound_manager.h"
-#include "app/shell/tobalo_sound_manager_layout.h"
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/core/test_frame.h"
@@ -23,6 +20,9 @@
 #include "games/pond/game07_hint.h"
 #include "games/pond/game07_lotus.h"
 #include "games/pond/game07_main_layout.h"
+#include "model/ebook_utils.h"
+#include "shell/tobalo_sound_manager.h"
+#include "shell/tobalo_sound_manager_layout.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/model/enums.h"
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_node.h"
+#include "model/enums.h"
 
 class Game07QuestionBox : public engine::UINode {
 public:
