@@ -100,7 +100,7 @@ struct TobaloSceneBuilder {
         m.flashCardPopup = Hidden(FlashCardPopupLayout::Build(canvas));
         m.tobaloPlayer = Hidden(TobaloPlayerLayout::Build(canvas));
         for (const WordGameTableRow& row : WordGameTable()) {
-            if (!row.gameType || !row.build) continue;
+            if (!row.gameType) continue;
             const auto index = static_cast<size_t>(*row.gameType);
             if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
             m.gamePopups[index] = Hidden(row.build(canvas));
