@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_options.h"
 #include "app/demo_scene.h"
 #include "app/tobalo_scene.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/logger.h"
 #include "engine/platform/application.h"
-#include "engine/platform/options.h"
 #include "engine/storage/files.h"
-#include "games/word_game_table.h"
 #include "tools/crossword_tool_main_layout.h"
 
 namespace {
@@ -40,35 +39,30 @@ void WarnWithoutCourse(const engine::Options& options) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const bool demo = std::erase(args, kDemoFlag) > 0;
-    engine::OptionsResult parsed = engine::ParseOptions(args);
+    CommandLineResult parsed = ParseCommandLine(args);
     if (parsed.help) {
-        std::fputs(engine::Usage().data(), stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (parsed.version) {
         std::puts("tobalo " TOBALO_VERSION);
         return 0;
     }
-    if (!parsed.options) {
+    if (!parsed.commandLine) {
         std::fprintf(stderr, "tobalo: %s\n%s", parsed.error.c_str(), kSeeHelp);
         return 2;
     }
-    engine::Options options = *parsed.options;
-    if (std::string error = options.devGame.empty() ? "" : CheckDevGameName(options.devGame);
-        !error.empty()) {
-        std::fprintf(stderr, "tobalo: %s\n%s", error.c_str(), kSeeHelp);
-        return 2;
-    }
-    engine::Logger::SetVerbose(options.verbose);  // the settings file's trace is printed too
-    if (std::string error = engine::ApplySettingsFile(options); !error.empty()) {
+    auto& [platform, options] = *parsed.commandLine;
+    engine::Logger::SetVerbose(platform.verbose);  // the settings file's trace is printed too
+    if (std::string error = ApplySettingsFile(options); !error.empty()) {
         std::fprintf(stderr, "tobalo: %s\n", error.c_str());
         return 2;
     }
-    engine::Application app(options);
-    if (!demo) WarnWithoutCourse(options);
-    engine::Application::SceneFactory scene = demo ? BuildDemoScene : BuildTobaloScene;
+    engine::Application app(platform);
+    if (!demo) WarnWithoutCourse(platform);
+    engine::Application::SceneFactory scene = demo ? BuildDemoScene : TobaloScene(options);
     if (options.tool == "crossword") scene = BuildCrosswordToolScene;
-    if (options.script.empty()) {
+    if (platform.script.empty()) {
         if (!app.Start(scene)) return 1;
         return app.QuitRequested() ? app.ExitCode() : app.Run();
     }
@@ -77,5 +71,5 @@ int main(int argc, char** argv) {
     if (!app.Start(scene)) return 1;
     // A scene that refused to start (a developer screen without its game) says why and ends.
     if (app.QuitRequested()) return app.ExitCode();
-    return runner.RunFile(options.script);
+    return runner.RunFile(platform.script);
 }

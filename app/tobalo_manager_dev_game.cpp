@@ -24,7 +24,6 @@ std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, 
             setting.gametype.empty() ? std::string("no word game") : fmt::format("a {}", setting.gametype),
             Name(*wanted), devGame);
     }
-    if (!row->build) return fmt::format("the {} game has no screen yet", devGame);
     if (setting.game.empty())
         return fmt::format("book {} unit {} names no word game record", Name(book), unit);
     WordGameScreen* screen = nullptr;

@@ -58,13 +58,13 @@ std::vector<std::string> TrackNames(BookType book) {
 
 // Without them every download fails; say why, and where they are looked for, once at start
 // rather than only in each alert.
-void WarnAboutMissingServerSettings(const engine::Options& options) {
+void WarnAboutMissingServerSettings(const AppOptions& options) {
     if (!options.serverUrl.empty() && !options.serverKey.empty()) return;
     std::string missing = options.serverUrl.empty() && options.serverKey.empty() ? "serverUrl and serverKey"
                           : options.serverUrl.empty()                            ? "serverUrl"
                                                                                  : "serverKey";
     std::string places;
-    for (const std::string& file : engine::SettingsFileCandidates(options)) places += file + ", then ";
+    for (const std::string& file : SettingsFileCandidates(options)) places += file + ", then ";
     engine::Logger::Error("No content server settings (" + missing + "): looked in " + places +
                           "--server-url and --server-key; videos cannot be downloaded");
 }
@@ -79,8 +79,7 @@ Screen* Hidden(Screen* screen) {
 }  // namespace
 
 struct TobaloSceneBuilder {
-    static void Build(engine::Application& app) {
-        const engine::Options& options = app.GetOptions();
+    static void Build(engine::Application& app, const AppOptions& options) {
         CustomCertificateHandler::PUBLIC_KEY = options.serverKey;
 
         auto manager = std::make_unique<TobaloManager>();
@@ -100,7 +99,7 @@ struct TobaloSceneBuilder {
         m.flashCardPopup = Hidden(FlashCardPopupLayout::Build(canvas));
         m.tobaloPlayer = Hidden(TobaloPlayerLayout::Build(canvas));
         for (const WordGameTableRow& row : WordGameTable()) {
-            if (!row.gameType || !row.build) continue;
+            if (!row.gameType) continue;
             const auto index = static_cast<size_t>(*row.gameType);
             if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
             m.gamePopups[index] = Hidden(row.build(canvas));
@@ -150,7 +149,7 @@ struct TobaloSceneBuilder {
     }
 
     // A unit whose record is not of the developer screen's game ends the app (exit 2).
-    static void OpenDevGame(engine::Application& app, TobaloManager& m, const engine::Options& options) {
+    static void OpenDevGame(engine::Application& app, TobaloManager& m, const AppOptions& options) {
         const BookType book = static_cast<BookType>(options.devBook.back() - '1');
         const std::string why = m.OpenDevGame(options.devGame, book, options.devUnit);
         if (why.empty()) return;
@@ -159,6 +158,7 @@ struct TobaloSceneBuilder {
     }
 };
 
-void BuildTobaloScene(engine::Application& app) {
-    TobaloSceneBuilder::Build(app);
+engine::Application::SceneFactory TobaloScene(AppOptions options) {
+    return
+        [options = std::move(options)](engine::Application& app) { TobaloSceneBuilder::Build(app, options); };
 }

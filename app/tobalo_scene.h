@@ -3,8 +3,8 @@
 // start-up wires them all.
 #pragma once
 
-namespace engine {
-class Application;
-}
+#include "app/app_options.h"
+#include "engine/platform/application.h"
 
-void BuildTobaloScene(engine::Application& app);
+// Builds with `options` every time the scene is (re)built.
+engine::Application::SceneFactory TobaloScene(AppOptions options);

@@ -8,7 +8,7 @@
 namespace bench {
 namespace {
 
-engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
+engine::Options PlatformOptions(const SessionSetup& setup, const std::string& data) {
     engine::Options options;
     options.headless = !setup.window;
     options.width = 1920;
@@ -21,7 +21,9 @@ engine::Options AppOptions(const SessionSetup& setup, const std::string& data) {
 }  // namespace
 
 AppBenchSession::AppBenchSession(const SessionSetup& setup)
-    : data_("tobalo_app_bench"), app_(AppOptions(setup, (data_.Path() / "data").string())), runner_(app_) {
+    : data_("tobalo_app_bench"),
+      app_(PlatformOptions(setup, (data_.Path() / "data").string())),
+      runner_(app_) {
     app_.DrawEveryFrame(true);  // frame cost includes the draw, headless as in a window
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::duration span) {
@@ -29,9 +31,9 @@ AppBenchSession::AppBenchSession(const SessionSetup& setup)
     };
     const Clock::time_point start = Clock::now();
     sceneStart_ = start;
-    started_ = app_.Start([this](engine::Application& app) {
+    started_ = app_.Start([this, scene = TobaloScene({})](engine::Application& app) {
         sceneStart_ = Clock::now();  // the display is open
-        BuildTobaloScene(app);
+        scene(app);
     });
     displayMs_ = ms(sceneStart_ - start);
     sceneMs_ = ms(Clock::now() - sceneStart_);

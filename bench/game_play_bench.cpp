@@ -180,12 +180,13 @@ Figures Measure(const Game& game, const std::string& resources, const fs::path& 
     options.resourcesDir = resources;
     options.dataDir = data.string();
     options.seed = 1;
-    options.devGame = game.devGame;
-    options.devBook = game.book;
-    options.devUnit = game.unit;
+    AppOptions devScreen;
+    devScreen.devGame = game.devGame;
+    devScreen.devBook = game.book;
+    devScreen.devUnit = game.unit;
     engine::Application app(options);
     Figures figures;
-    if (!app.Start(BuildTobaloScene) || app.QuitRequested()) return figures;
+    if (!app.Start(TobaloScene(devScreen)) || app.QuitRequested()) return figures;
     for (int i = 0; i < 3; ++i) app.RunFrame();  // the packages load, the game opens
     engine::Node* screen = FindNamed(app.Root(), game.screen);
     auto* start = screen ? FindNamed(*screen, "startButton") : nullptr;

@@ -261,8 +261,8 @@ TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedK
     for (const char* video : {"sound/sound_l1_u1.mp4", "story/story_l1_u1.mp4"}) {
         server.Serve(video, ReadBytes(served / video));
     }
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     Start();
     EXPECT_EQ(RunScript("download_video.txt"), 0);
     const fs::path stored = work / "data" / "DownloadAssets";
@@ -297,13 +297,13 @@ TEST_F(AppScenarioTest, CoveredVideoDownloadsFromTheContentServerUnderThePinnedK
 }
 
 TEST_F(AppScenarioTest, PermissionAlreadyGrantedCompletesAtOnce) {
-    options.androidPermission = "granted";
+    appOptions.androidPermission = "granted";
     Start();
     EXPECT_EQ(RunScript("permission_granted.txt"), 0);
 }
 
 TEST_F(AppScenarioTest, PermissionAllowedCompletesAfterThreeTenthsOfASecond) {
-    options.androidPermission = "allow";
+    appOptions.androidPermission = "allow";
     Start();
     EXPECT_EQ(RunScript("permission_allow.txt"), 0);
 }
@@ -311,7 +311,7 @@ TEST_F(AppScenarioTest, PermissionAllowedCompletesAfterThreeTenthsOfASecond) {
 TEST_F(AppScenarioTest, PermissionRefusedTellsTheUserAndOkQuits) {
     for (const char* answer : {"deny", "never"}) {
         SCOPED_TRACE(answer);
-        options.androidPermission = answer;
+        appOptions.androidPermission = answer;
         Start();
         EXPECT_EQ(RunScript("permission_deny.txt"), 0);
         EXPECT_TRUE(app->QuitRequested());
@@ -322,7 +322,7 @@ TEST_F(AppScenarioTest, PermissionRefusedTellsTheUserAndOkQuits) {
 
 // The refusal's alert closed with the back key: the app goes on, the walk stays where it was.
 TEST_F(AppScenarioTest, PermissionRefusalClosedByTheBackKeyLeavesTheAppRunning) {
-    options.androidPermission = "deny";
+    appOptions.androidPermission = "deny";
     Start();
     EXPECT_EQ(Run("frames 1\n"
                   "expect AlertPopup visible\n"
@@ -436,8 +436,8 @@ TEST_F(AppScenarioTest, OnASlowLinkTheCoverShrinksStepByStepAndASecondTapStartsN
     ASSERT_TRUE(server.Ready());
     const fs::path video = kFixture / "server" / "sound" / "sound_l1_u1.mp4";
     server.Serve("sound/sound_l1_u1.mp4", ReadBytes(video));
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     options.netRate = 600000;  // 10000 bytes a frame: some 20 frames for the song
     Start();
     ASSERT_EQ(
@@ -469,8 +469,8 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
     const fs::path served = kFixture / "server";
     for (const char* video : {"sound/sound_l1_u1.mp4", "sound/sound_l1_u2.mp4"})
         server.Serve(video, ReadBytes(served / video));
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     options.netRate = 600000;  // some 40 to 70 frames a song
     Start();
     const fs::path stored = work / "data" / "DownloadAssets" / "sound";
@@ -514,9 +514,9 @@ TEST_F(AppScenarioTest, AVideoDownloadThatOutlivesItsUnitLeavesTheNextUnitsEntry
 // A developer screen's game opens once its unit's packages load; a tap on a book meanwhile must
 // not leave that book's screen shown, and stacked, under the game.
 TEST_F(AppScenarioTest, ATapWhileADeveloperScreenLoadsOpensNothingUnderTheGame) {
-    options.devGame = "GAME01";
-    options.devBook = "L1";
-    options.devUnit = 2;
+    appOptions.devGame = "GAME01";
+    appOptions.devBook = "L1";
+    appOptions.devUnit = 2;
     Start();
     auto* book = Find<BookListMenu>("BookListMenu0");
     ASSERT_TRUE(book);
@@ -611,8 +611,8 @@ TEST_F(AppScenarioTest, BookDownloadGoesOnBehindTheExitQuestionAndUncoversTheBoo
                                 "chant_l2_video.zip", "story_l2_video.zip"}) {
         server.Serve(archive, ReadBytes(served / archive));
     }
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     Start();
     auto* manager = Find<TobaloManager>("TobaloManager");
     auto* downloads = Find<TobaloDownloadManager>("TobaloDownloadManager");
@@ -646,8 +646,8 @@ TEST_F(AppScenarioTest, BookDownloadGoesOnBehindTheExitQuestionAndUncoversTheBoo
 // whose OK closes the app.
 TEST_F(AppScenarioTest, AFailedBookDownloadTellsTheUserAndOkQuits) {
     engine::LocalContentServer server("tobalo_app_book_download_failure");  // serves nothing
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     Start();
     auto* manager = Find<TobaloManager>("TobaloManager");
     auto* downloads = Find<TobaloDownloadManager>("TobaloDownloadManager");

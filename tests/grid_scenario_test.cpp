@@ -52,7 +52,7 @@ protected:
         options.dataDir = (work / "data").string();
         app = std::make_unique<engine::Application>(options);
         runner = std::make_unique<engine::ScriptRunner>(*app);
-        ASSERT_TRUE(app->Start(BuildTobaloScene));
+        ASSERT_TRUE(app->Start(TobaloScene({})));
         ASSERT_EQ(
             Run(fmt::format("frames 2\ntap BookListMenu{}\ntap contentsButton\ntap UnitListMenu0\nframes 2\n"
                             "tap ContentsListMenu4\nframes 2\ntap {}/startButton\nframes 2",

@@ -49,7 +49,7 @@ protected:
     void Start() {
         app = std::make_unique<engine::Application>(options);
         runner = std::make_unique<engine::ScriptRunner>(*app);  // hears the start-up traces
-        ASSERT_TRUE(app->Start(BuildTobaloScene));
+        ASSERT_TRUE(app->Start(TobaloScene(appOptions)));
     }
 
     // A few commands written in the test; 0 when every command passed.
@@ -68,6 +68,7 @@ protected:
 
     std::filesystem::path work;
     engine::Options options;
+    AppOptions appOptions;  // the app's own flags
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::ScriptRunner> runner;  // after app: ends first
 };

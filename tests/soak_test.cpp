@@ -84,8 +84,12 @@ void ForEachNode(engine::Node& node, const F& visit) {
 // One run of the app under random input; `Fail` texts carry the seed and the event number.
 class Soak {
 public:
-    Soak(engine::Options options, uint64_t seed, double frameBudgetSeconds)
-        : options_(std::move(options)), seed_(seed), frameBudgetSeconds_(frameBudgetSeconds), random_(seed) {
+    Soak(engine::Options options, AppOptions appOptions, uint64_t seed, double frameBudgetSeconds)
+        : options_(std::move(options)),
+          appOptions_(std::move(appOptions)),
+          seed_(seed),
+          frameBudgetSeconds_(frameBudgetSeconds),
+          random_(seed) {
         options_.seed = seed;
     }
 
@@ -131,7 +135,7 @@ private:
         app_.reset();
         app_ = std::make_unique<engine::Application>(options_);
         screenOpened_ = false;
-        return app_->Start(BuildTobaloScene);
+        return app_->Start(TobaloScene(appOptions_));
     }
 
     std::string Fail(const std::string& why) const {
@@ -276,7 +280,7 @@ private:
             return {};
         }
         // A developer screen shows nothing until its game has loaded.
-        if (shown.empty() && !options_.devGame.empty() && !screenOpened_) return {};
+        if (shown.empty() && !appOptions_.devGame.empty() && !screenOpened_) return {};
         std::string names;
         for (UIPopup* popup : shown) names += " " + popup->name;
         return "the navigator's top is " + (expected ? expected->name : std::string("nothing")) +
@@ -299,6 +303,7 @@ private:
     }
 
     engine::Options options_;
+    AppOptions appOptions_;
     uint64_t seed_;
     double frameBudgetSeconds_;  // 0: none
     std::string overBudget_;     // the first frame of this event over the budget
@@ -335,8 +340,8 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(served))
             if (entry.is_regular_file())
                 server->Serve(fs::relative(entry.path(), served).string(), ReadBytes(entry.path()));
-        options.settingsFile = (server->State() / "settings.json").string();
-        ASSERT_EQ(engine::ApplySettingsFile(options), "");
+        appOptions.settingsFile = (server->State() / "settings.json").string();
+        ASSERT_EQ(ApplySettingsFile(appOptions), "");
         options.netRate = 2'000'000;
     }
 
@@ -347,7 +352,8 @@ protected:
         const int sink = engine::Logger::AddSink([&errors](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
-        Soak run(options, seed, static_cast<double>(EnvNumber("TOBALO_SOAK_FRAME_BUDGET_MS", 0)) / 1000);
+        Soak run(options, appOptions, seed,
+                 static_cast<double>(EnvNumber("TOBALO_SOAK_FRAME_BUDGET_MS", 0)) / 1000);
         const auto started = std::chrono::steady_clock::now();
         const std::string broken = run.Run(events);
         const double seconds =
@@ -377,6 +383,7 @@ protected:
 
     fs::path work;
     engine::Options options;
+    AppOptions appOptions;
     std::unique_ptr<engine::LocalContentServer> server;
 };
 
@@ -393,7 +400,7 @@ TEST_F(SoakTest, TheSameSeedReplaysEventForEvent) {
     std::vector<std::string> traces;
     for (int run = 0; run < 2; ++run) {
         fs::remove_all(options.dataDir);
-        Soak soak(options, seed, 0);
+        Soak soak(options, appOptions, seed, 0);
         ASSERT_EQ(soak.Run(events), "");
         traces.push_back(soak.trace);
     }
@@ -421,9 +428,9 @@ TEST_F(SoakTest, DeveloperScreensUnderRandomInput) {
     for (const DevScreen& screen : {DevScreen{"GAME01", "L1", 2}, DevScreen{"GAME02", "L1", 9},
                                     DevScreen{"GAME03", "L1", 3}, DevScreen{"MOLE", "L1", 9}}) {
         SCOPED_TRACE(screen.game);
-        options.devGame = screen.game;
-        options.devBook = screen.book;
-        options.devUnit = screen.unit;
+        appOptions.devGame = screen.game;
+        appOptions.devBook = screen.book;
+        appOptions.devUnit = screen.unit;
         RunSoak(200);
     }
 }

@@ -68,7 +68,6 @@ public:
     Node& Root() { return *root_; }
     Renderer& GetRenderer() { return *renderer_; }
     EventSystem& Events() { return *events_; }
-    const Options& GetOptions() const { return options_; }
     bool Headless() const { return options_.headless; }
 
     // Run once a frame after tweens, in the order added; `physics` hooks run before the others.

@@ -1,12 +1,12 @@
 // The base of a word game screen: opened with the unit's record of its game, the book's pictures
-// and the sound manager. Until a game's play lands, its screen shows what it was given.
+// and the sound manager.
 #pragma once
 
 #include <string_view>
 
 #include "model/enums.h"
 #include "model/tobalo_data_manager.h"
-#include "shell/coming_soon_popup.h"
+#include "shell/ui_popup.h"
 
 namespace engine {
 class Camera;
@@ -27,7 +27,7 @@ struct WordGameOpening {
     BookType book = BookType::L1;
 };
 
-class WordGameScreen : public ComingSoonPopup {
+class WordGameScreen : public UIPopup {
 public:
     // Takes the record (the empty record when its file is missing) and what the game plays with;
     // a game that needs more (the camera, the canvas, the book) takes it here too.
@@ -59,8 +59,6 @@ public:
         data = record;
         exampleSprites = sprites;
     }
-    void Initialize() override { SetDetail(ReadyCount(data.data.size(), "question")); }
-
     const Record& Data() const { return data; }
     EbookSprites* Sprites() const { return exampleSprites; }
 

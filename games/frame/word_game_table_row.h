@@ -18,7 +18,7 @@ struct WordGameTableRow {
     std::optional<GameType> gameType;
     // Its developer screen's name (--dev-game).
     std::string_view devGameName;
-    // Builds the screen, named by its class, hidden; none while the screen is still to come.
+    // Builds the screen, named by its class, hidden.
     WordGameScreen* (*build)(engine::UINode* parent) = nullptr;
     // The records' game whose record it plays, when not its own (the mole game plays GAME02's).
     std::optional<GameType> playsRecordOf;

@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/app_options.h"
 #include "engine/core/logger.h"
-#include "engine/platform/options.h"
 
-namespace engine {
 namespace {
 
 constexpr const char* kSystemSettingsFile = "/etc/tobalo/settings.json";
@@ -24,7 +23,7 @@ std::string ReadSetting(const nlohmann::json& json, const char* key, bool (*vali
     return found->get<std::string>();
 }
 
-std::string ReadSettingsFile(Options& options, const std::string& file) {
+std::string ReadSettingsFile(AppOptions& options, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read the settings file " + file;
     std::stringstream text;
@@ -37,13 +36,13 @@ std::string ReadSettingsFile(Options& options, const std::string& file) {
     if (!error.empty()) return error;
     if (options.serverUrl.empty()) options.serverUrl = std::move(url);
     if (options.serverKey.empty()) options.serverKey = std::move(key);
-    Logger::Log("Settings from " + file);
+    engine::Logger::Log("Settings from " + file);
     return {};
 }
 
 }  // namespace
 
-std::vector<std::string> SettingsFileCandidates(const Options& options) {
+std::vector<std::string> SettingsFileCandidates(const AppOptions& options) {
     if (!options.settingsFile.empty()) return {options.settingsFile};
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -56,7 +55,7 @@ std::vector<std::string> SettingsFileCandidates(const Options& options) {
     return files;
 }
 
-std::string ApplySettingsFile(Options& options, std::span<const std::string> candidates) {
+std::string ApplySettingsFile(AppOptions& options, std::span<const std::string> candidates) {
     // A file named by --settings must be there; the default places may all be empty.
     const bool named = !options.settingsFile.empty();
     for (const std::string& file : candidates) {
@@ -66,8 +65,6 @@ std::string ApplySettingsFile(Options& options, std::span<const std::string> can
     return {};
 }
 
-std::string ApplySettingsFile(Options& options) {
+std::string ApplySettingsFile(AppOptions& options) {
     return ApplySettingsFile(options, SettingsFileCandidates(options));
 }
-
-}  // namespace engine
