@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/platform/screen.h"
+#include "engine/render/utf8.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ int EbookUtils::GetWordWidthForGame07(std::string_view letter) {
                         {"m", 62},
                         {"W", 70}},
                        42);
+}
+
+int EbookUtils::GetTextWidth(std::string_view text, int (*letterWidth)(std::string_view letter)) {
+    int width = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = engine::CharacterEnd(text, pos);
+        width += letterWidth(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return width;
 }
 
 int EbookUtils::GetDownloadSize(BookType type) {

@@ -36,6 +36,9 @@ public:
     static int GetWordWidthForGame01(std::string_view letter);
     static int GetWordWidthForGame02(std::string_view letter);
     static int GetWordWidthForGame07(std::string_view letter);
+    // The sum of one of the three letter widths over the text's characters (a letter with its
+    // accents counts once, as engine::SplitCharacters splits it).
+    static int GetTextWidth(std::string_view text, int (*letterWidth)(std::string_view letter));
 
     // Megabytes shown before a book download.
     static int GetDownloadSize(BookType type);

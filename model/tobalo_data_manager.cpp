@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/logger.h"
+#include "engine/render/utf8.h"
 #include "engine/storage/text_resources.h"
 #include "model/ebook_utils.h"
 
@@ -27,7 +28,17 @@ std::optional<std::string> TobaloDataManager::LoadRecordText(std::string_view na
                                                              std::string_view missingTrace) {
     dataPath = GetDataPath(name);
     auto text = loadText ? loadText(dataPath) : std::nullopt;
-    if (!text) Logger::Log(fmt::format("TobaloDataManager.{} >> {}", operation, missingTrace));
+    if (!text) {
+        Logger::Log(fmt::format("TobaloDataManager.{} >> {}", operation, missingTrace));
+        return text;
+    }
+    // Text that is not UTF-8 would stop the JSON reader and every later use of the record's texts.
+    if (!engine::IsValidUtf8(*text)) {
+        Logger::Error(
+            fmt::format("TobaloDataManager.{} >> {} holds bytes that are not UTF-8; they read as U+FFFD",
+                        operation, dataPath));
+        text = engine::ReplaceInvalidUtf8(*text);
+    }
     return text;
 }
 

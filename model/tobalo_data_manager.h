@@ -1,5 +1,6 @@
 // Finds course records among the built-in text resources ("data/NAME") and reads them.
 // A missing record gives the empty record (callers test its `book`); a broken one gives nothing.
+// Bytes that are not UTF-8 are read as U+FFFD, with an error line naming the record.
 #pragma once
 
 #include <functional>

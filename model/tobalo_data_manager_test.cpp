@@ -156,6 +156,24 @@ TEST_F(DataManagerTest, RecordsThatAreNotAJsonObjectFailThatLoadOnly) {
     EXPECT_EQ(good->data.at(0).blank, 2);
 }
 
+// Bytes that are not UTF-8 (a cut "é", a Latin-1 "é", a stray continuation byte) read as U+FFFD
+// with one error line naming the record; the record's other texts load as they stand.
+TEST_F(DataManagerTest, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+    resources["data/game01"] =
+        "{\"book\": \"L1\", \"data\": [{\"word\": \"caf\xC3\"}, {\"word\": \"caf\xE9\"},"
+        " {\"word\": \"\x80sun\"}, {\"word\": \"don\u2019t\"}]}";
+    const auto record = manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->data.size(), 4u);
+    EXPECT_EQ(record->data[0].word, "caf\uFFFD");
+    EXPECT_EQ(record->data[1].word, "caf\uFFFD");
+    EXPECT_EQ(record->data[2].word, "\uFFFDsun");
+    EXPECT_EQ(record->data[3].word, "don\u2019t");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("TobaloDataManager.LoadWordGame01Data >> data/game01 holds bytes that "
+                                     "are not UTF-8"));
+}
+
 // A value of the wrong type costs only its own field: one error line names the record and the
 // field, and everything else of the record loads.
 TEST_F(DataManagerTest, AFieldOfTheWrongTypeTakesItsDefaultAndTheRestLoads) {

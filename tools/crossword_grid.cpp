@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
+#include "engine/render/utf8.h"
 #include "model/crossword_preset.h"
+#include "model/record_numbers.h"
 
 using engine::Logger;
 
@@ -15,13 +16,6 @@ namespace {
 
 // Far beyond any board a child can play; keeps a mistyped size from making millions of cells.
 constexpr int kMaxSize = 64;
-
-// The whole text must be a decimal number.
-bool ParseWholeNumber(std::string_view text, int& value) {
-    const auto* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
 
 template <class T>
 void EraseOne(std::vector<T>& list, const T& value) {
@@ -38,30 +32,20 @@ bool Contains(const std::vector<int>& list, int value) {
 CrosswordGrid::CrosswordGrid(engine::Random& random_) : random(random_) {}
 
 bool CrosswordGrid::MakeCorssword(std::string& rowInputText, std::string& colInputText) {
-    if (rowInputText.empty()) rowInputText = std::to_string(row);
-    if (colInputText.empty()) colInputText = std::to_string(col);
-    int newRow = 0;
-    int newCol = 0;
-    if (!ParseWholeNumber(rowInputText, newRow) || !ParseWholeNumber(colInputText, newCol)) {
-        Logger::Error("row and col must be whole numbers.");
-        return false;
-    }
-    columnCount = newRow;
-    if (newRow != newCol) {
-        Logger::Error("row and col are not same value.");
-        return false;
-    }
-    if (newRow < 2) {
-        Logger::Error("row and col are not enough value.");
-        return false;
-    }
-    if (newRow > kMaxSize) {
-        Logger::Error(fmt::format("row and col are too big (at most {}).", kMaxSize));
-        return false;
-    }
-    // The size is kept only for a grid actually made: the other rules index the shown cells by it.
-    row = newRow;
-    col = newCol;
+    refusal.clear();
+    // A refused make changes nothing: not the fields, not the size, not the cells.
+    const std::string rowText = rowInputText.empty() ? std::to_string(row) : rowInputText;
+    const std::string colText = colInputText.empty() ? std::to_string(col) : colInputText;
+    const std::optional<int> newRow = RecordNumbers::ReadInt(rowText);
+    const std::optional<int> newCol = RecordNumbers::ReadInt(colText);
+    if (!newRow || !newCol) return Refuse("row and col must be whole numbers.");
+    if (*newRow != *newCol) return Refuse("row and col are not same value.");
+    if (*newRow < 2) return Refuse("row and col are not enough value.");
+    if (*newRow > kMaxSize) return Refuse(fmt::format("row and col are too big (at most {}).", kMaxSize));
+    rowInputText = rowText;
+    colInputText = colText;
+    row = *newRow;
+    col = *newCol;
     lockWordList.clear();
     const size_t count = static_cast<size_t>(row) * static_cast<size_t>(row);
     wordList.resize(std::max(count, wordList.size()));
@@ -72,9 +56,27 @@ bool CrosswordGrid::MakeCorssword(std::string& rowInputText, std::string& colInp
     return true;
 }
 
+std::optional<std::string> CrosswordGrid::CellRefusal(std::string_view letter) {
+    // Copy writes each row as a quoted JSON text of comma-separated cells.
+    if (letter.find(',') != std::string_view::npos)
+        return "A cell cannot hold \",\": the copied rows split cells at commas.";
+    if (letter.find('"') != std::string_view::npos)
+        return "A cell cannot hold '\"': it would end the copied row's quotes.";
+    if (letter.find('\\') != std::string_view::npos)
+        return "A cell cannot hold \"\\\": the copied rows would read it as an escape.";
+    return std::nullopt;
+}
+
+bool CrosswordGrid::Refuse(std::string message) {
+    Logger::Error(message);
+    refusal = std::move(message);
+    return false;
+}
+
 void CrosswordGrid::LockCrossword() {
+    refusal.clear();
     if (isFill) {
-        Logger::Error("LockCrossword is refused: the grid is filled, reset it first.");
+        Refuse("LockCrossword is refused: the grid is filled, reset it first.");
         return;
     }
     for (size_t i = 0; i < wordList.size(); ++i) {
@@ -89,11 +91,12 @@ void CrosswordGrid::LockCrossword() {
 }
 
 void CrosswordGrid::FillCorssword() {
+    refusal.clear();
     std::vector<std::string> enableAlphavetList;
     for (char letter = 'a'; letter <= 'z'; ++letter) enableAlphavetList.emplace_back(1, letter);
     for (const auto& locked : lockWordList) EraseOne(enableAlphavetList, locked);
     if (enableAlphavetList.empty()) {
-        Logger::Error("FillCorssword is refused: the locked letters leave no letter to fill with.");
+        Refuse("FillCorssword is refused: the locked letters leave no letter to fill with.");
         return;
     }
     const std::vector<std::string> copyEnableAlphavetList = enableAlphavetList;
@@ -108,6 +111,7 @@ void CrosswordGrid::FillCorssword() {
 }
 
 void CrosswordGrid::ResetCrossword() {
+    refusal.clear();
     for (auto& cell : wordList) InitializeCell(cell);
     lockWordList.clear();
     isLock = false;
@@ -128,7 +132,8 @@ std::vector<std::string> CrosswordGrid::PresetRows() const {
     return rows;
 }
 
-std::string CrosswordGrid::CopyCrossword() const {
+std::string CrosswordGrid::CopyCrossword() {
+    refusal.clear();
     std::string text;
     for (const auto& line : PresetRows()) {
         if (!text.empty()) text += ",\n";
@@ -139,23 +144,17 @@ std::string CrosswordGrid::CopyCrossword() const {
 }
 
 bool CrosswordGrid::RandomCorssword(std::string_view word) {
-    if (isFill) {
-        Logger::Error("RandomCorssword is refused: the grid is filled, reset it first.");
-        return false;
-    }
-    if (word.empty()) {
-        Logger::Error("RandomCorssword is refused: the word is empty.");
-        return false;
-    }
+    refusal.clear();
+    if (isFill) return Refuse("RandomCorssword is refused: the grid is filled, reset it first.");
+    if (word.empty()) return Refuse("RandomCorssword is refused: the word is empty.");
+    if (auto why = CellRefusal(word)) return Refuse("RandomCorssword is refused. " + *why);
     const int count = row * col;
-    if (static_cast<int>(ShownCount()) < count) {
-        Logger::Error("RandomCorssword is refused: make the grid first.");
-        return false;
-    }
+    if (static_cast<int>(ShownCount()) < count)
+        return Refuse("RandomCorssword is refused: make the grid first.");
     std::vector<int> free(count);
     for (int i = 0; i < count; ++i) free[i] = i;
     std::vector<int> candidates;
-    const auto letters = Characters(word);
+    const std::vector<std::string> letters = engine::SplitCharacters(word);
     for (size_t n = 0; n < letters.size(); ++n) {
         int at = 0;
         if (n == 0) {
@@ -163,10 +162,7 @@ bool CrosswordGrid::RandomCorssword(std::string_view word) {
             EraseOne(free, at);
             candidates = Neighbours(at, count);
         } else {
-            if (candidates.empty()) {
-                Logger::Error("nextEnableIndexes is ZERO");
-                return false;
-            }
+            if (candidates.empty()) return Refuse("nextEnableIndexes is ZERO");
             at = candidates[random.Range(0, static_cast<int>(candidates.size()))];
             // The cells beside the path that were not taken stay unused, so the path never touches itself.
             for (int candidate : candidates) EraseOne(free, candidate);
@@ -190,8 +186,11 @@ bool CrosswordGrid::CheckEnableIndex(int checkIndex, int maxIndex, const std::ve
     return checkCount > 0;
 }
 
-void CrosswordGrid::SetWord(size_t index, std::string word) {
+bool CrosswordGrid::SetWord(size_t index, std::string word) {
+    refusal.clear();
+    if (auto why = CellRefusal(word)) return Refuse(*why);
     wordList[index].word = std::move(word);
+    return true;
 }
 
 void CrosswordGrid::Lock(size_t index) {
@@ -224,18 +223,4 @@ size_t CrosswordGrid::ShownCount() const {
 
 std::vector<int> CrosswordGrid::Neighbours(int index, int count) const {
     return CrosswordPreset::Neighbours(index, row, count);
-}
-
-// One entry per character; a multi-byte UTF-8 character stays whole.
-std::vector<std::string> CrosswordGrid::Characters(std::string_view word) {
-    std::vector<std::string> characters;
-    for (unsigned char byte : word) {
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (continuation && !characters.empty()) {
-            characters.back() += static_cast<char>(byte);
-        } else {
-            characters.emplace_back(1, static_cast<char>(byte));
-        }
-    }
-    return characters;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     // Random letters and placements are drawn from `random` (seed it for repeatable grids).
     explicit CrosswordGrid(engine::Random& random);
 
-    // Makes a row x row grid from the two size fields; an empty field is first filled with the
-    // current size. Refused (logged, grid unchanged) for unequal sizes or sizes below 2 or above 64.
+    // Makes a row x row grid from the two size fields; an empty field is filled with the current
+    // size. Refused for fields that are not whole numbers, unequal sizes or sizes below 2 or above
+    // 64: then nothing changes, the fields neither.
     bool MakeCorssword(std::string& rowInputText, std::string& colInputText);
     // Locks every cell holding a letter, or unlocks them when the last press locked. Refused once filled.
     void LockCrossword();
@@ -34,7 +36,7 @@ public:
     // Clears every letter and lock and both flags.
     void ResetCrossword();
     // The shown cells as quoted comma-separated rows, one a line (the text the tool copies).
-    std::string CopyCrossword() const;
+    std::string CopyCrossword();
     // Places the word's characters on a random path of neighbouring cells and locks them. True when
     // every character found a cell. Refused once filled or for an empty word.
     bool RandomCorssword(std::string_view word);
@@ -42,7 +44,8 @@ public:
     bool CheckEnableIndex(int checkIndex, int maxIndex, const std::vector<int>& free) const;
 
     // One cell, addressed by its index in grid order (row index / row, column index % row).
-    void SetWord(size_t index, std::string word);
+    // Refused (the cell keeps its letter) for a letter that Copy cannot write as one cell.
+    bool SetWord(size_t index, std::string word);
     const std::string& GetWord(size_t index) const { return wordList[index].word; }
     bool GetIsLock(size_t index) const { return wordList[index].isLock; }
     bool GetActive(size_t index) const { return wordList[index].active; }
@@ -56,8 +59,11 @@ public:
 
     int Row() const { return row; }
     int Col() const { return col; }
-    // The grid layout's fixed column count: set to the row field even when the make is refused.
-    int ColumnCount() const { return columnCount; }
+    // Why the last action was refused (logged as an error too); empty when it was not.
+    const std::string& Refusal() const { return refusal; }
+    // Why a cell cannot hold `letter`: a comma, a double quote or a backslash would make Copy's
+    // rows split into other cells than the grid shows.
+    static std::optional<std::string> CellRefusal(std::string_view letter);
     const std::vector<Cell>& Cells() const { return wordList; }
     const std::vector<std::string>& LockWordList() const { return lockWordList; }
     bool IsLock() const { return isLock; }
@@ -68,14 +74,15 @@ private:
     size_t ShownCount() const;
     // Neighbours of `index` in a grid of `count` cells, in the order left, right, up, down.
     std::vector<int> Neighbours(int index, int count) const;
-    static std::vector<std::string> Characters(std::string_view word);
+    // Logs the refusal and keeps it for the screen; false.
+    bool Refuse(std::string message);
 
     engine::Random& random;
     int row = 6;
     int col = 6;
-    int columnCount = 0;
     std::vector<Cell> wordList;
     std::vector<std::string> lockWordList;
     bool isLock = false;
     bool isFill = false;
+    std::string refusal;
 };

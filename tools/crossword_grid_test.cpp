@@ -79,27 +79,71 @@ TEST_F(CrosswordGridTest, CopyQuotesEachRowAndDropsTheLastComma) {
     EXPECT_THAT(grid.PresetRows(), ElementsAre("a,b", "c,d"));
 }
 
-TEST_F(CrosswordGridTest, RefusedSizesKeepTheGrid) {
+// A refused make changes nothing: the size, the cells, their letters and the fields stay.
+TEST_F(CrosswordGridTest, RefusedSizesChangeNothing) {
     struct Case {
         const char* row;
         const char* col;
         const char* error;
-        int columnCount;
     };
     ASSERT_TRUE(Make(grid, 3));
-    for (const Case& c : {Case{"4", "5", "row and col are not same value.", 4},
-                          Case{"1", "1", "row and col are not enough value.", 1},
-                          Case{"65", "65", "row and col are too big (at most 64).", 65},
-                          Case{"x", "3", "row and col must be whole numbers.", 65}}) {
+    grid.SetWord(4, "q");
+    for (const Case& c :
+         {Case{"4", "5", "row and col are not same value."}, Case{"", "5", "row and col are not same value."},
+          Case{"1", "1", "row and col are not enough value."},
+          Case{"65", "65", "row and col are too big (at most 64)."},
+          Case{"x", "3", "row and col must be whole numbers."},
+          Case{"12px", "12", "row and col must be whole numbers."}}) {
         errors.clear();
-        EXPECT_FALSE(Make(grid, c.row, c.col));
+        std::string rowText = c.row, colText = c.col;
+        EXPECT_FALSE(grid.MakeCorssword(rowText, colText)) << c.row;
         EXPECT_THAT(errors, ElementsAre(c.error));
-        EXPECT_EQ(grid.ColumnCount(), c.columnCount);
+        EXPECT_EQ(grid.Refusal(), c.error);
+        EXPECT_EQ(rowText, c.row);
+        EXPECT_EQ(colText, c.col);
         EXPECT_EQ(grid.Row(), 3);
+        EXPECT_EQ(grid.Col(), 3);
         EXPECT_EQ(ShownCount(grid), 9u);
+        EXPECT_EQ(grid.GetWord(4), "q");
+        EXPECT_EQ(grid.CopyCrossword(), "\",,\",\n\",q,\",\n\",,\"");
     }
-    // The grid still works at its made size.
+    // The grid still works at its made size; spaces around a size are allowed.
     EXPECT_TRUE(grid.RandomCorssword("ab"));
+    EXPECT_EQ(grid.Refusal(), "");
+    EXPECT_TRUE(Make(grid, " 4", "4 "));
+    EXPECT_EQ(ShownCount(grid), 16u);
+}
+
+// Copy writes each row as a quoted text of comma-separated cells: a letter that would end the
+// quotes, split a cell or start an escape is refused, the cell keeping its letter.
+TEST_F(CrosswordGridTest, ACellRefusesWhatCopyCannotWriteAsOneCell) {
+    ASSERT_TRUE(Make(grid, 2));
+    for (const char* letter : {",", "a,", "\"", "\\"}) {
+        errors.clear();
+        EXPECT_FALSE(grid.SetWord(1, letter)) << letter;
+        EXPECT_EQ(grid.GetWord(1), "") << letter;
+        ASSERT_EQ(errors.size(), 1u) << letter;
+        EXPECT_THAT(errors[0], ::testing::StartsWith("A cell cannot hold ")) << letter;
+        EXPECT_EQ(grid.Refusal(), errors[0]);
+    }
+    EXPECT_TRUE(grid.SetWord(1, "\u00E9"));
+    EXPECT_EQ(grid.Refusal(), "");
+    errors.clear();
+    EXPECT_FALSE(grid.RandomCorssword("a,b"));
+    EXPECT_THAT(errors, ElementsAre("RandomCorssword is refused. A cell cannot hold \",\": the copied rows "
+                                    "split cells at commas."));
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(grid.GetIsLock(i)) << i;
+}
+
+// A placed word keeps each letter whole in its cell: an accent stays on its letter.
+TEST_F(CrosswordGridTest, PlacedLettersAreWholeCharacters) {
+    ASSERT_TRUE(Make(grid, 4));
+    ASSERT_TRUE(grid.RandomCorssword("cafe\u0301"));
+    std::multiset<std::string> placed;
+    for (size_t i = 0; i < 16; ++i) {
+        if (grid.GetIsLock(i)) placed.insert(grid.GetWord(i));
+    }
+    EXPECT_EQ(placed, (std::multiset<std::string>{"c", "a", "f", "e\u0301"}));
 }
 
 TEST_F(CrosswordGridTest, EmptySizeFieldsTakeTheCurrentSize) {

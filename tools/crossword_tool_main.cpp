@@ -85,10 +85,9 @@ void CrosswordToolMain::ClickRandomButton() {
 }
 
 void CrosswordToolMain::MakeCorssword() {
-    const bool made = grid.MakeCorssword(rowInputText->text, colInputText->text);
-    // The layout takes the row field's count even when the make is refused.
-    gridLayoutGroup->constraintCount = std::max(1, grid.ColumnCount());
-    if (made) {
+    // A refused make leaves the layout as it was, like the grid.
+    if (grid.MakeCorssword(rowInputText->text, colInputText->text)) {
+        gridLayoutGroup->constraintCount = grid.Row();
         while (wordList.size() < grid.Cells().size()) {
             AddCell(wordList.empty() ? templateCell : makeCell(gridLayoutGroup, wordList.size()));
         }
@@ -123,6 +122,7 @@ void CrosswordToolMain::ResetCrossword() {
 
 void CrosswordToolMain::CopyCrossword() {
     engine::Application::SetClipboardText(grid.CopyCrossword());
+    ShowRefusal();
 }
 
 void CrosswordToolMain::RandomCorssword() {
@@ -138,8 +138,10 @@ void CrosswordToolMain::OnUnLockWord(CrosswordComponent* cell) {
     grid.Unlock(cell->cellIndex);
 }
 
+// A refused letter is taken back out of the cell.
 void CrosswordToolMain::OnChangeWord(CrosswordComponent* cell) {
-    grid.SetWord(cell->cellIndex, cell->GetWord());
+    if (!grid.SetWord(cell->cellIndex, cell->GetWord())) cell->SetWord(grid.GetWord(cell->cellIndex));
+    ShowRefusal();
 }
 
 void CrosswordToolMain::Redraw() {
@@ -147,6 +149,14 @@ void CrosswordToolMain::Redraw() {
     for (size_t i = 0; i < wordList.size() && i < cells.size(); ++i)
         wordList[i]->ShowCell(cells[i].word, cells[i].isLock, cells[i].active);
     FitCells();
+    ShowRefusal();
+}
+
+void CrosswordToolMain::ShowRefusal() {
+    const std::string& refusal = grid.Refusal();
+    messageText->text = refusal;
+    messageText->SetActive(!refusal.empty());
+    helpText->SetActive(refusal.empty());
 }
 
 void CrosswordToolMain::FitCells() {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "tools/crossword_grid.h"
 
@@ -54,6 +55,7 @@ public:
     engine::InputField* RowInputText() const { return rowInputText; }
     engine::InputField* ColInputText() const { return colInputText; }
     engine::InputField* WordInputText() const { return wordInputText; }
+    engine::Text* MessageText() const { return messageText; }
     engine::GridLayout* GridLayoutGroup() const { return gridLayoutGroup; }
 
 protected:
@@ -67,6 +69,8 @@ private:
     // Every cell shows its grid cell again; sizes follow the grid's column count.
     void Redraw();
     void FitCells();
+    // The last refusal in place of the help line, until an action goes through.
+    void ShowRefusal();
     void OnChangeWord(CrosswordComponent* cell);
 
     CrosswordGrid grid;
@@ -79,6 +83,8 @@ private:
     engine::Button* resetButton = nullptr;
     engine::Button* copyButton = nullptr;
     engine::Button* randomButton = nullptr;
+    engine::Text* helpText = nullptr;
+    engine::Text* messageText = nullptr;
     engine::UINode* presetGroup = nullptr;
     engine::GridLayout* gridLayoutGroup = nullptr;
     CrosswordComponent* templateCell = nullptr;

@@ -105,8 +105,14 @@ CrosswordToolMain* CrosswordToolMainLayout::Build(engine::UINode* parent, engine
     screen->fillButton = AddButton(panel, "fillButton", "Fill", ShellStyle::OK_GREEN, {170, -80});
     screen->resetButton = AddButton(panel, "resetButton", "Reset", ShellStyle::CANCEL_CORAL, {-170, -240});
     screen->copyButton = AddButton(panel, "copyButton", "Copy", ShellStyle::OK_GREEN, {170, -240});
-    auto* help = ShellStyle::AddLabel(panel, "helpText", 40, ShellStyle::SOFT_NAVY, {700, 110}, {0, -390});
-    help->text = "Type the word or place it,\nlock its cells, then fill and copy.";
+    screen->helpText =
+        ShellStyle::AddLabel(panel, "helpText", 40, ShellStyle::SOFT_NAVY, {700, 110}, {0, -390});
+    screen->helpText->text = "Type the word or place it,\nlock its cells, then fill and copy.";
+    // A refusal stands where the help was, in the colour of the tool's stop buttons.
+    screen->messageText =
+        ShellStyle::AddLabel(panel, "messageText", 34, ShellStyle::CANCEL_CORAL, {700, 110}, {0, -390});
+    ShellStyle::FitInside(screen->messageText, 24);
+    screen->messageText->SetActive(false);
     return screen;
 }
 

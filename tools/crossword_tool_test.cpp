@@ -145,6 +145,47 @@ TEST_F(CrosswordToolTest, SizesThatAreNotWholeNumbersChangeNothing) {
     EXPECT_EQ(Cell(2)->GetWord(), "k");
 }
 
+// A refused make leaves the board as it was laid out, and says why on the screen.
+TEST_F(CrosswordToolTest, ARefusedMakeChangesNeitherTheLayoutNorTheCells) {
+    MakeGrid(4);
+    Type(Cell(5)->InputText(), "k");
+    const engine::Vec2 cellPlace = Cell(5)->localPosition;
+    const auto* message = tool->MessageText();
+    EXPECT_FALSE(message->ActiveSelf());
+    for (const char* size : {"3x5", "65x65"}) {
+        const std::string text = size;
+        const size_t x = text.find('x');
+        Type(tool->RowInputText(), text.substr(0, x));
+        Type(tool->ColInputText(), text.substr(x + 1));
+        Tap("controlPanel/makeButton");
+        EXPECT_EQ(tool->GridLayoutGroup()->constraintCount, 4) << size;
+        EXPECT_EQ(Shown(), 16u) << size;
+        EXPECT_EQ(Cell(5)->GetWord(), "k") << size;
+        EXPECT_EQ(Cell(5)->localPosition, cellPlace) << size;
+        EXPECT_TRUE(message->ActiveInHierarchy()) << size;
+        EXPECT_FALSE(tool->FindChild("controlPanel/helpText")->ActiveSelf()) << size;
+        Tap("controlPanel/copyButton");
+        const std::string copied = engine::Application::ClipboardText();
+        EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 3) << size;
+        EXPECT_EQ(copied.substr(0, copied.find('\n')), "\",,,\",") << size;
+    }
+    EXPECT_FALSE(message->ActiveSelf());  // the copy went through
+}
+
+TEST_F(CrosswordToolTest, ALetterThatCopyWouldSplitIsRefusedOnTheScreen) {
+    MakeGrid(2);
+    Type(Cell(1)->InputText(), "b");
+    Type(Cell(1)->InputText(), ",");
+    EXPECT_EQ(Cell(1)->GetWord(), "");
+    EXPECT_EQ(tool->Grid().GetWord(1), "");
+    EXPECT_TRUE(tool->MessageText()->ActiveInHierarchy());
+    EXPECT_EQ(tool->MessageText()->text, "A cell cannot hold \",\": the copied rows split cells at commas.");
+    Type(Cell(0)->InputText(), "\u00E9");
+    EXPECT_FALSE(tool->MessageText()->ActiveSelf());
+    Tap("controlPanel/copyButton");
+    EXPECT_EQ(engine::Application::ClipboardText(), "\"\u00E9,\",\n\",\"");
+}
+
 TEST_F(CrosswordToolTest, PlacedWordIsShownLockedAndALongWordStopsOnASmallGrid) {
     MakeGrid(2);
     Type(tool->WordInputText(), "hello");

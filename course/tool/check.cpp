@@ -15,8 +15,10 @@
 #include "course/tool/names.h"
 #include "course/tool/records.h"
 #include "course/tool/video_check.h"
+#include "engine/render/utf8.h"
 #include "engine/storage/zip_reader.h"
 #include "games/driving/game08_main.h"
+#include "games/pond/game07_fixed_pond.h"
 #include "model/sound_constants.h"
 #include "model/tobalo_data_manager.h"
 
@@ -27,7 +29,7 @@ namespace {
 
 constexpr size_t kGridGameSteps = 5;  // GAME_MAX_SCORE: the grid and pond games draw five records
 constexpr size_t kDrivingCandidates = 5;
-constexpr size_t kPondMaxWords = 9;  // the pond's longest fixed route
+constexpr size_t kPondMaxWords = Game07FixedPond::MAX_PATH_WORDS;
 
 using Names = std::set<std::string>;
 
@@ -215,9 +217,10 @@ private:
             if (key != Keyword(s.word))
                 Problem(fmt::format("{}: step {}: keyword \"{}\" is not the letters of \"{}\"", u.record, i,
                                     key, s.word));
-            if (s.blank < 1 || s.blank > std::min<int>(5, static_cast<int>(key.size())))
+            const int letters = static_cast<int>(engine::CharacterCount(Keyword(key)));
+            if (s.blank < 1 || s.blank > std::min(5, letters))
                 Problem(fmt::format("{}: step {}: blank {} is outside 1..{}", u.record, i, s.blank,
-                                    std::min<size_t>(5, key.size())));
+                                    std::min(5, letters)));
             Names_(u, i, s.image, {s.sound});
         }
     }

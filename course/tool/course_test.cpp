@@ -42,13 +42,20 @@ TEST(CourseNames, KeywordsItemsAndBlanks) {
         BookType book;
         int blank;
     };
-    for (const auto& c : std::vector<Case>{{"cat", "cat", "cat", BookType::L1, 1},
-                                           {"ice cream", "icecream", "ice_cream", BookType::L1, 2},
-                                           {"yo-yo", "yoyo", "yo_yo", BookType::L1, 1},
-                                           {"thermometer", "thermometer", "thermometer", BookType::L4, 3},
-                                           {"up", "up", "up", BookType::L2, 1}}) {
+    for (const auto& c :
+         std::vector<Case>{{"cat", "cat", "cat", BookType::L1, 1},
+                           {"ice cream", "icecream", "ice_cream", BookType::L1, 2},
+                           {"yo-yo", "yoyo", "yo_yo", BookType::L1, 1},
+                           {"thermometer", "thermometer", "thermometer", BookType::L4, 3},
+                           {"up", "up", "up", BookType::L2, 1},
+                           // Letters outside ASCII count once, apostrophes never.
+                           {"don\u2019t", "dont", "don_t", BookType::L2, 1},
+                           {"caf\u00E9 cr\u00E8me", "caf\u00E9cr\u00E8me", "", BookType::L2, 3},
+                           {"cafe\u0301", "cafe\u0301", "", BookType::L4, 1}}) {
         EXPECT_EQ(Keyword(c.word), c.keyword);
-        EXPECT_EQ(ItemName(c.word), c.item);
+        if (!c.item.empty()) {
+            EXPECT_EQ(ItemName(c.word), c.item);
+        }
         EXPECT_EQ(BlankCount(c.book, c.keyword), c.blank) << c.word;
     }
 }
@@ -78,6 +85,13 @@ TEST(CourseHints, CoverTheWordInsideItsLine) {
 TEST(CourseHints, WholeWordsOnlyAndBadHints) {
     EXPECT_FALSE(MeasureHint(GameType::GAME04, "A caterpillar can crawl.", "cat"));
     EXPECT_FALSE(MeasureHint(GameType::GAME04, "I see a dog.", "cat"));
+    EXPECT_FALSE(MeasureHint(GameType::GAME04, "I like caf\u00E9 au lait.", "caf"));
+    EXPECT_FALSE(MeasureHint(GameType::GAME04, "I like cafe\u0301 au lait.", "cafe"));
+    EXPECT_TRUE(MeasureHint(GameType::GAME04, "I don\u2019t like rain.", "don\u2019t"));
+    EXPECT_FALSE(MeasureHint(GameType::GAME04, "I don\u2019t like rain.", "don"));
+    ASSERT_TRUE(ParseHint(" 10, 0, 100"));
+    EXPECT_EQ(ParseHint(" 10, 0, 100")->Text(), "10,0,100");
+    EXPECT_FALSE(ParseHint("12px,0,100"));
     for (const char* bad : {"", "1,2", "1,2,3,4", "a,b,c", "1;2;3"}) EXPECT_FALSE(ParseHint(bad)) << bad;
     std::string why;
     EXPECT_FALSE(HintInsideSentence(GameType::GAME04, "I can run fast.", {900, 0, 100}, &why));

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+
+#include "engine/render/utf8.h"
+#include "model/record_numbers.h"
 
 namespace course {
 
@@ -27,16 +29,26 @@ float LineCentre(const engine::TextLayoutResult& r, const engine::TextLine& line
     return line.baseline + r.ascent - r.lineHeight * 0.5f - r.box.y * 0.5f;
 }
 
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '-';
+// Letters and digits (any outside ASCII too, with their accents), apostrophes and hyphens; of the
+// punctuation outside ASCII only the apostrophe ’ belongs to a word.
+bool IsWordCharacter(char32_t cp) {
+    if (cp < 0x80) return std::isalnum(static_cast<int>(cp)) || cp == '\'' || cp == '-';
+    return cp == U'\u2019' || cp < 0x2000 || cp > 0x206F;
+}
+
+// The code point that ends just before byte `at`.
+char32_t CodePointBefore(std::string_view text, size_t at) {
+    size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return engine::DecodeUtf8(text, start);
 }
 
 // Byte offset of `word` standing alone in `text`.
 std::optional<size_t> FindWholeWord(const std::string& text, const std::string& word) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-        bool startOk = at == 0 || !IsWordChar(text[at - 1]);
+        const bool startOk = at == 0 || !IsWordCharacter(CodePointBefore(text, at));
         size_t end = at + word.size();
-        bool endOk = end == text.size() || !IsWordChar(text[end]);
+        const bool endOk = end == text.size() || !IsWordCharacter(engine::DecodeUtf8(text, end));
         if (startOk && endOk) return at;
     }
     return std::nullopt;
@@ -98,12 +110,9 @@ int MeasureGame07HintSize(const std::string& sentence) {
 }
 
 std::optional<Hint> ParseHint(const std::string& text) {
-    std::istringstream in(text);
-    Hint h;
-    char c1 = 0, c2 = 0;
-    if (!(in >> h.x >> c1 >> h.y >> c2 >> h.width) || c1 != ',' || c2 != ',') return std::nullopt;
-    if (in >> std::ws; !in.eof()) return std::nullopt;
-    return h;
+    const auto read = RecordNumbers::ReadHint(text);
+    if (!read) return std::nullopt;
+    return Hint{read->x, read->y, read->width};
 }
 
 bool HintInsideSentence(GameType game, const std::string& sentence, const Hint& hint, std::string* why) {

@@ -43,7 +43,7 @@ std::optional<Hint> MeasureHint(GameType game, const std::string& sentence, cons
 // The hint tab width of a GAME07 sentence: its measured width plus the tab's padding.
 int MeasureGame07HintSize(const std::string& sentence);
 
-// Parses "x,y,width" (three integers, nothing else).
+// Parses "x,y,width" as the games read it (RecordNumbers::ReadHint).
 std::optional<Hint> ParseHint(const std::string& text);
 
 // Whether the cover lies on one of the sentence's drawn lines and within its ends (the margin

@@ -9,6 +9,8 @@
 #include "course/tool/files.h"
 #include "course/tool/hints.h"
 #include "course/tool/names.h"
+#include "engine/render/utf8.h"
+#include "model/word_letters.h"
 
 namespace course {
 
@@ -102,14 +104,11 @@ Json WordGame(const UnitContext& u, GameType game) {
 }  // namespace
 
 std::string Keyword(const std::string& word) {
-    std::string key;
-    std::copy_if(word.begin(), word.end(), std::back_inserter(key),
-                 [](char c) { return c != ' ' && c != '\'' && c != '-'; });
-    return key;
+    return WordLetters::Keyword(word);
 }
 
 int BlankCount(BookType book, const std::string& keyword) {
-    const int length = static_cast<int>(keyword.size());
+    const int length = static_cast<int>(engine::CharacterCount(keyword));
     const int perBlank = book == BookType::L1 ? 4 : 3;
     return std::clamp(length / perBlank, 1, std::min(5, length));
 }

@@ -10,10 +10,12 @@
 
 namespace course {
 
-// The keyword of a word: its letters alone (no spaces, apostrophes or hyphens), same case.
+// The keyword of a word: its letters alone (no spaces, apostrophes or hyphens), same case, as the
+// letter game counts them.
 std::string Keyword(const std::string& word);
 
-// How many letters GAME01 blanks: more in the higher books, at most 5 and the keyword's length.
+// How many letters GAME01 blanks: more in the higher books, at most 5 and the keyword's length in
+// characters.
 int BlankCount(BookType book, const std::string& keyword);
 
 // Record name -> JSON text (pretty, keys in the record's own order). Content that a game cannot

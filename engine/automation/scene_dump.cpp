@@ -43,4 +43,8 @@ nlohmann::json DumpScene(const Node& root) {
     return DumpNode(root, ReferenceScale());
 }
 
+std::string DumpSceneText(const Node& root, int indent) {
+    return DumpScene(root).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace engine

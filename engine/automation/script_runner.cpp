@@ -182,10 +182,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Dump: {
             if (command.path.empty()) {
                 // One line, so that a program reading the answers takes it with one read.
-                std::fputs((DumpScene(app_.Root()).dump() + "\n").c_str(), dumpOut_);
+                std::fputs((DumpSceneText(app_.Root()) + "\n").c_str(), dumpOut_);
                 return {};
             }
-            return WriteFileAtomically(command.path, DumpScene(app_.Root()).dump(2) + "\n");
+            return WriteFileAtomically(command.path, DumpSceneText(app_.Root(), 2) + "\n");
         }
         case ScriptVerb::Expect:
             return Expect(command);

@@ -170,6 +170,30 @@ TEST_F(ScriptRunnerTest, DumpWritesTheTree) {
     EXPECT_TRUE(std::filesystem::file_size(dir / "shot.png") > 0);
 }
 
+// A node's text or name holding bytes that are not UTF-8 (a Latin-1 "é", a cut emoji) is dumped
+// with U+FFFD in their place, to a file and on the answer line alike; the run goes on.
+TEST_F(ScriptRunnerTest, DumpReplacesBytesThatAreNotUtf8) {
+    auto* label = static_cast<Text*>(app->Root().FindChild("Canvas/AlertPopup/alertText"));
+    label->text = "caf\xE9 \xF0\x9F";
+    label->name = "alert\xFFText";
+    ASSERT_EQ(Run("dump " + (dir / "scene.json").string() + "\nexpect AlertPopup/okButton visible"), 0)
+        << errors;
+    const nlohmann::json root = nlohmann::json::parse(std::ifstream(dir / "scene.json"));
+    const nlohmann::json& text = root["children"][0]["children"][0]["children"][0];
+    EXPECT_EQ(text["text"], "caf\uFFFD \uFFFD");
+    EXPECT_EQ(text["name"], "alert\uFFFDText");
+
+    std::istringstream in("dump\n");
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(ScriptRunner(*app).RunInteractive(in, out), 0);
+    std::rewind(out);
+    char line[1 << 16] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    std::fclose(out);
+    EXPECT_EQ(nlohmann::json::parse(line)["children"][0]["children"][0]["children"][0]["text"],
+              "caf\uFFFD \uFFFD");
+}
+
 // Commands from a pipe: one answer line each, a dump on one line before its "ok", the first
 // error ends the run and nothing after it runs.
 TEST_F(ScriptRunnerTest, InteractiveAnswersEachCommand) {

@@ -11,17 +11,6 @@
 namespace engine {
 namespace {
 
-// Code points drawn together with the one before them (variation selectors, joiners, skin tones,
-// keycaps, tag sequences, combining accents).
-bool JoinsPrevious(char32_t cp) {
-    return (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) || cp == 0x20E3 ||
-           (cp >= 0xE0020 && cp <= 0xE007F) || (cp >= 0x0300 && cp <= 0x036F);
-}
-
-bool IsRegionalIndicator(char32_t cp) {
-    return cp >= 0x1F1E6 && cp <= 0x1F1FF;
-}
-
 struct Cluster {
     size_t offset;
     size_t length;
@@ -31,24 +20,15 @@ struct Cluster {
 
 // Splits the text into drawn characters.
 std::vector<Cluster> SplitClusters(std::string_view text) {
+    constexpr std::string_view kEmojiSelector = "\xEF\xB8\x8F";  // U+FE0F
     std::vector<Cluster> clusters;
     for (size_t pos = 0; pos < text.size();) {
-        Cluster cluster{pos, 0, DecodeUtf8(text, pos), false};
-        bool joinNext = false;
-        bool pairedFlag = false;
-        while (pos < text.size()) {
-            size_t next = pos;
-            char32_t cp = DecodeUtf8(text, next);
-            const bool flagHalf =
-                IsRegionalIndicator(cluster.first) && IsRegionalIndicator(cp) && !pairedFlag;
-            if (!joinNext && !JoinsPrevious(cp) && cp != 0x200D && !flagHalf) break;
-            pairedFlag = pairedFlag || flagHalf;
-            cluster.hasEmojiSelector = cluster.hasEmojiSelector || cp == 0xFE0F;
-            joinNext = cp == 0x200D;
-            pos = next;
-        }
-        cluster.length = pos - cluster.offset;
-        clusters.push_back(cluster);
+        const size_t end = CharacterEnd(text, pos);
+        size_t firstEnd = pos;
+        const char32_t first = DecodeUtf8(text, firstEnd);
+        const bool emoji = text.substr(pos, end - pos).find(kEmojiSelector) != std::string_view::npos;
+        clusters.push_back({pos, end - pos, first, emoji});
+        pos = end;
     }
     return clusters;
 }

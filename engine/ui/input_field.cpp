@@ -5,15 +5,6 @@
 #include "engine/render/utf8.h"
 
 namespace engine {
-namespace {
-
-size_t CountCharacters(std::string_view text) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); ++count) DecodeUtf8(text, pos);
-    return count;
-}
-
-}  // namespace
 
 InputField::InputField(std::string nodeName) : Image(std::move(nodeName)) {
     textComponent = AddChild<Text>("Text");
@@ -53,7 +44,7 @@ void InputField::EndEdit() {
 
 void InputField::Type(std::string_view typed) {
     if (!editable || typed.empty()) return;
-    if (characterLimit > 0 && CountCharacters(text) + CountCharacters(typed) > characterLimit) return;
+    if (characterLimit > 0 && CharacterCount(text) + CharacterCount(typed) > characterLimit) return;
     text += typed;
     ON_VALUE_CHANGED(text);
 }

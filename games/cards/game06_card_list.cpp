@@ -9,18 +9,10 @@
 #include "games/cards/game06_card.h"
 #include "games/cards/game06_card_layout.h"
 
-namespace {
-
-size_t LetterCount(std::string_view word) {
-    size_t count = 0;
-    for (size_t i = 0; i < word.size(); ++count) engine::DecodeUtf8(word, i);
-    return count;
-}
-
-}  // namespace
-
 void Game06CardList::MakeCardList() {
     cardList.clear();
+    // The template is card 0 of a deal, and of none when nothing is dealt.
+    wordCard->SetActive(totalCard > 0);
     for (int i = 0; i < totalCard; ++i) {
         Game06Card* card = i == 0 ? wordCard : Game06CardLayout::Build(cardGroup, i);
         card->localScale = {1, 1};
@@ -62,7 +54,7 @@ void Game06CardList::SetCardListData(const std::vector<std::string>& cardStrings
             card->SetNormalCardSize(normalSizeVector);
         }
         card->SetImageCoverVisible(IsHigh());
-        longestWordLength = std::max(longestWordLength, LetterCount(cardStrings[i]));
+        longestWordLength = std::max(longestWordLength, engine::CharacterCount(cardStrings[i]));
     }
     // Cards beyond what the deal filled stay out of the grid.
     for (size_t i = 0; i < cardList.size(); ++i) cardList[i]->SetActive(i < count);

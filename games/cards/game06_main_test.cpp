@@ -223,10 +223,19 @@ TEST_F(PairsTest, BrokenRecordsDealWhatTheyCanAsDistinctPairs) {
         EXPECT_TRUE(Visible("startOverPopup/overPopup")) << c.cards << " cards";
         game->Hide();
     }
-    // Nothing to deal: the start panel says so in place of its button.
+    // Nothing to deal: the start panel says so in place of its button, and no card stands behind
+    // it, not even the layout's own; the next deal shows it again.
     Open(Record({}, 2));
+    Wait(0.1f);  // the last deal's copies go at the end of a frame
     EXPECT_TRUE(Visible("startOverPopup/startPopup/panel/startMessageText"));
     EXPECT_FALSE(Visible("startOverPopup/startPopup/panel/startButton"));
+    const engine::Node* group = game->CardList()->CardGroup();
+    for (const auto& card : group->Children()) EXPECT_FALSE(card->ActiveInHierarchy()) << card->name;
+    game->Hide();
+    Open(Record({"cat", "dog"}, 2));
+    Wait(0.1f);
+    EXPECT_EQ(Cards().size(), 4u);
+    for (auto* card : Cards()) EXPECT_TRUE(card->ActiveInHierarchy()) << card->name;
 }
 
 }  // namespace

@@ -10,12 +10,6 @@ namespace {
 
 constexpr engine::Vec2 kBannerPadding{56, 36};
 
-size_t CharacterCount(std::string_view text) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); ++count) engine::DecodeUtf8(text, pos);
-    return count;
-}
-
 }  // namespace
 
 Game08ItemController::Game08ItemController() : PhysicsBody("item") {
@@ -33,7 +27,8 @@ void Game08ItemController::Awake() {
 
 void Game08ItemController::SetItemName(const std::string& word) {
     itemName = word;
-    const engine::Vec2 box{CHARACTER_WIDTH * static_cast<float>(CharacterCount(word)), COLLIDER_HEIGHT};
+    const engine::Vec2 box{CHARACTER_WIDTH * static_cast<float>(engine::CharacterCount(word)),
+                           COLLIDER_HEIGHT};
     SetBox(box, {}, true);
     if (itemText) {
         itemText->text = word;

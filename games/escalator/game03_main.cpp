@@ -1,7 +1,5 @@
 #include "games/escalator/game03_main.h"
 
-#include <charconv>
-
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
@@ -26,21 +24,6 @@ std::string WithoutCommas(std::string sentence) {
         if (c == ',') c = ' ';
     }
     return sentence;
-}
-
-// "x,y,width": three whole numbers, or nothing.
-std::optional<std::array<int, 3>> ParseHint(const std::string& hint, std::array<std::string, 3>& parts) {
-    std::array<int, 3> values{};
-    size_t start = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        size_t end = i < 2 ? hint.find(',', start) : hint.size();
-        if (end == std::string::npos) return std::nullopt;
-        parts[i] = hint.substr(start, end - start);
-        auto [ptr, error] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), values[i]);
-        if (error != std::errc() || ptr != parts[i].data() + parts[i].size()) return std::nullopt;
-        start = end + 1;
-    }
-    return values;
 }
 
 }  // namespace
@@ -123,9 +106,10 @@ void Game03Main::SetQuestionAndExample() {
     if (isHighLevel) {
         questionBox->SetHighLevelExampleText(WithoutCommas(sentences[static_cast<size_t>(record)]));
         questionBox->SetHighLevelExampleImage(exampleSprites[static_cast<size_t>(record)]);
-        if (auto hint = ParseHint(step.hint, currentHintData)) {
-            questionBox->SetUnderlineSize(static_cast<float>((*hint)[2]));
-            questionBox->SetUnderlinePosition(static_cast<float>((*hint)[0]), static_cast<float>((*hint)[1]));
+        if (auto hint = RecordNumbers::ReadHint(step.hint)) {
+            currentHintData = *hint;
+            questionBox->SetUnderlineSize(static_cast<float>(hint->width));
+            questionBox->SetUnderlinePosition(static_cast<float>(hint->x), static_cast<float>(hint->y));
             questionBox->HideHighLevelExampleText();
         } else {
             Logger::Error("Game03Main: the hint of \"" + step.word + "\" is not x,y,width: \"" + step.hint +

@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "games/frame/word_game_frame.h"
 #include "games/frame/word_game_screen.h"
+#include "model/record_numbers.h"
 #include "model/word_game_data.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ private:
     std::string strL;
     std::string strR;
     bool isCorrect = false;
-    std::array<std::string, 3> currentHintData;
+    RecordNumbers::Hint currentHintData;
     engine::RoutineHandle soundRoutine;
     engine::RoutineHandle driveRoutine;
 };

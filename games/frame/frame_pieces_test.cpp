@@ -240,6 +240,18 @@ TEST_F(ProgressStepTest, TheLayoutsIconIsTheFirstAndTheRowAddsTheRest) {
     EXPECT_EQ(row->ProgressImages().size(), 3u);
     scene.Frames(1);
     EXPECT_EQ(row->ChildCount(), 3);
+
+    // No step to play: no icon shows; the next row shows its icons again.
+    row->DestroyObj();
+    row->Initialize(0);
+    scene.Frames(1);
+    EXPECT_TRUE(row->ProgressImages().empty());
+    for (const auto& icon : row->Children()) EXPECT_FALSE(icon->ActiveInHierarchy()) << icon->name;
+    row->DestroyObj();
+    row->Initialize(2);
+    ASSERT_EQ(row->ProgressImages().size(), 2u);
+    for (const engine::Image* icon : row->ProgressImages())
+        EXPECT_TRUE(icon->ActiveInHierarchy()) << icon->name;
 }
 
 TEST_F(ProgressStepTest, ProgressLightsTheFirstIcons) {

@@ -15,9 +15,11 @@ void CollectImages(engine::Node& node, std::vector<engine::Image*>& images) {
 
 void ProgressStepComponent::Initialize(int max) {
     maxStep = max;
+    // A game with no step to play shows no icon, not even the layout's.
+    stepIcon->SetActive(maxStep > 0);
     MakeStepIcon();
     progressImages.clear();
-    CollectImages(*this, progressImages);
+    if (maxStep > 0) CollectImages(*this, progressImages);
     if (!progressImages.empty()) InitProgressImages();
 }
 

@@ -1,7 +1,5 @@
 #include "games/game02/game02_examples.h"
 
-#include <charconv>
-
 #include "engine/core/random.h"
 
 namespace Game02Examples {
@@ -13,15 +11,6 @@ T TakeAt(std::vector<T>& pool, engine::Random& random) {
     T taken = std::move(pool[k]);
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
     return taken;
-}
-
-std::optional<int> ParseInt(std::string_view field) {
-    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -54,19 +43,6 @@ std::vector<std::string> Shuffled(std::vector<std::string> words, engine::Random
     placed.reserve(words.size());
     while (!words.empty()) placed.push_back(TakeAt(words, random));
     return placed;
-}
-
-std::optional<Hint> ParseHint(std::string_view text) {
-    int fields[3];
-    for (int i = 0; i < 3; ++i) {
-        const size_t comma = text.find(',');
-        if ((i < 2) == (comma == std::string_view::npos)) return std::nullopt;
-        auto value = ParseInt(text.substr(0, comma));
-        if (!value) return std::nullopt;
-        fields[i] = *value;
-        text = i < 2 ? text.substr(comma + 1) : std::string_view();
-    }
-    return Hint{fields[0], fields[1], fields[2]};
 }
 
 std::string DisplayedSentence(std::string sentence) {

@@ -7,17 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "model/record_numbers.h"
+
 namespace engine {
 class Random;
 }
 
 namespace Game02Examples {
 
-struct Hint {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-};
+// The cover bar of a HIGH sentence: the x, y and size of its hint.
+using Hint = RecordNumbers::Hint;
 
 // Every entry index once, in random order.
 std::vector<int> DrawQuestionOrder(size_t entryCount, engine::Random& random);
@@ -30,9 +29,6 @@ std::optional<std::vector<std::string>> DrawCandidates(const std::vector<std::st
 
 // Each position in turn takes one of the words not yet placed.
 std::vector<std::string> Shuffled(std::vector<std::string> words, engine::Random& random);
-
-// "x,y,width": three integers separated by commas (spaces around them allowed).
-std::optional<Hint> ParseHint(std::string_view text);
 
 // The sentence as the question box shows it: commas become spaces.
 std::string DisplayedSentence(std::string sentence);

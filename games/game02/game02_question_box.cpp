@@ -7,12 +7,6 @@
 
 namespace {
 
-size_t CharacterCount(std::string_view text) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); ++count) engine::DecodeUtf8(text, pos);
-    return count;
-}
-
 void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
@@ -41,7 +35,8 @@ void Game02QuestionBox::SetHighLevelExampleImage(std::shared_ptr<engine::Texture
 void Game02QuestionBox::SetLowLevelExampleText(const std::string& word) {
     if (!lowLevelExampleText) return;
     lowLevelExampleText->text = word;
-    lowLevelExampleText->characterSpacing = CharacterCount(word) >= TIGHT_SPACING_LENGTH ? TIGHT_SPACING : 0;
+    lowLevelExampleText->characterSpacing =
+        engine::CharacterCount(word) >= TIGHT_SPACING_LENGTH ? TIGHT_SPACING : 0;
 }
 
 void Game02QuestionBox::SetLowLevelExampleImage(std::shared_ptr<engine::Texture> sprite) {

@@ -50,23 +50,6 @@ TEST(Game02QuestionBoxTest, ShownPassButtonsCallBackUntilReleased) {
     EXPECT_EQ(dynamic_cast<engine::Button*>(FindNamed(box, "highLevelPassButton"))->ListenerCount(), 0u);
 }
 
-TEST(Game02ExamplesTest, HintsAreThreeIntegers) {
-    struct Case {
-        const char* text;
-        bool valid;
-    };
-    for (Case c :
-         {Case{"115,0,99", true}, Case{"-20, 35 ,140", true}, Case{"1,2", false}, Case{"1,2,3,4", false},
-          Case{"1,,3", false}, Case{"a,b,c", false}, Case{"1.5,2,3", false}, Case{"", false}}) {
-        EXPECT_EQ(Game02Examples::ParseHint(c.text).has_value(), c.valid) << c.text;
-    }
-    auto hint = Game02Examples::ParseHint("-20, 35 ,140");
-    ASSERT_TRUE(hint);
-    EXPECT_EQ(hint->x, -20);
-    EXPECT_EQ(hint->y, 35);
-    EXPECT_EQ(hint->width, 140);
-}
-
 TEST(Game02ExamplesTest, CandidatesSkipTheAnswerAndRunOutRatherThanLoop) {
     engine::Random random(3);
     const std::vector<std::string> words = {"sun", "moon", "sun", "star", "rain", "snow"};

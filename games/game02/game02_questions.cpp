@@ -74,7 +74,7 @@ bool Game02Questions::SetQuestionAndExample(int step, Game02QuestionBox& box,
     const auto idx = static_cast<size_t>(selectedExampleIndexList[static_cast<size_t>(step - 1)]);
     std::optional<Game02Examples::Hint> hint;
     if (isHighLevel) {
-        hint = Game02Examples::ParseHint(data.data[idx].hint);
+        hint = RecordNumbers::ReadHint(data.data[idx].hint);
         if (!hint) {
             SkipLog(step, fmt::format("its hint \"{}\" is not three integers", data.data[idx].hint));
             return false;

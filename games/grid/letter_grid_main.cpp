@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
@@ -12,6 +11,7 @@
 #include "engine/world/animator.h"
 #include "model/crossword_preset.h"
 #include "model/ebook_constants.h"
+#include "model/record_numbers.h"
 #include "model/sound_constants.h"
 #include "shell/ebook_sprites.h"
 #include "shell/tobalo_sound_manager.h"
@@ -25,14 +25,6 @@ constexpr float kBgVolume = 0.3f;
 
 std::vector<std::string> Split(std::string_view text) {
     return CrosswordPreset::SplitRow(text);
-}
-
-int ToInt(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, value).ec != std::errc())
-        Logger::Error(fmt::format("Broken hint number \"{}\"", text));
-    return value;
 }
 
 }  // namespace
@@ -143,12 +135,18 @@ void LetterGridMain::MakeSelectExampleWords(int step) {
         }
     }
 
-    currentHintData = Split(example.hint);
-    currentHintData.resize(3);
+    // A hint that is not three numbers covers nothing: the word stays readable in its sentence.
+    const auto hint = RecordNumbers::ReadInts(example.hint, HINT_PARTS);
+    if (!hint) {
+        Logger::Error(fmt::format("{}: {} unit {} {}: the hint \"{}\" of \"{}\" is not three numbers",
+                                  Name(GetGameType()), Data().book, Data().unit, Data().game, example.hint,
+                                  example.word));
+    }
+    currentHintData = hint.value_or(std::vector<int>(HINT_PARTS, 0));
     hintButton->Initialize([this] { OnClickHint(); }, this);
-    hintButton->SetWidth(static_cast<float>(ToInt(currentHintData[EbookConstants::GAME04_HINT_WIDTH])));
-    hintButton->SetPosition({static_cast<float>(ToInt(currentHintData[EbookConstants::GAME04_HINT_POSX])),
-                             static_cast<float>(ToInt(currentHintData[EbookConstants::GAME04_HINT_POSY]))});
+    hintButton->SetWidth(static_cast<float>(currentHintData[EbookConstants::GAME04_HINT_WIDTH]));
+    hintButton->SetPosition({static_cast<float>(currentHintData[EbookConstants::GAME04_HINT_POSX]),
+                             static_cast<float>(currentHintData[EbookConstants::GAME04_HINT_POSY])});
 }
 
 void LetterGridMain::StartGame() {

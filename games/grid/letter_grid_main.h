@@ -62,6 +62,7 @@ public:
     static constexpr float TURN_WAIT = 0.55f;
     static constexpr float SHOW_WAIT = 0.3f;
     static constexpr float LINE_WIDTH = 0.8f;
+    static constexpr size_t HINT_PARTS = 3;
 
 protected:
     virtual GameType GetGameType() const = 0;
@@ -98,7 +99,7 @@ private:
     int maxStep = GAME_STEPS;
     std::vector<int> selectedExampleIndexList;
     LetterGridCrossWords::Words exampleWords;
-    std::vector<std::string> currentHintData;
+    std::vector<int> currentHintData;  // the hint's x, y and width, by GAME04_HINT_POSX and the others
     bool isTouch = false;
     bool isCorrect = false;
     // From a correct trace until the next step stands: the board takes no trace.

@@ -1,5 +1,6 @@
 #include "games/letters/game01_correct_word_box.h"
 
+#include "engine/render/utf8.h"
 #include "model/ebook_utils.h"
 
 namespace {
@@ -15,13 +16,9 @@ void Game01CorrectWordBox::Initialize(const std::string& word) {
     correctWord = word;
     wordText->text = word;
     wordText->characterSpacing = kCharacterSpacing;
-    wordList.clear();
-    float width = 0;
-    for (char c : word) {
-        wordList.emplace_back(1, c);
-        width += static_cast<float>(EbookUtils::GetWordWidthForGame01(wordList.back()));
-    }
-    width += word.size() <= kShortWord ? kShortPadding : kLongPadding;
+    wordList = engine::SplitCharacters(word);
+    float width = static_cast<float>(EbookUtils::GetTextWidth(word, &EbookUtils::GetWordWidthForGame01));
+    width += wordList.size() <= kShortWord ? kShortPadding : kLongPadding;
     wordBoxRectTf->SetSizeDelta({width, wordBoxRectTf->SizeDelta().y});
 }
 

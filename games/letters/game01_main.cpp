@@ -6,6 +6,7 @@
 
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "games/letters/game01_correct_word_box.h"
@@ -15,6 +16,7 @@
 #include "games/letters/game01_touch_area.h"
 #include "model/ebook_utils.h"
 #include "model/sound_constants.h"
+#include "model/word_letters.h"
 #include "shell/ebook_sprites.h"
 #include "shell/tobalo_application.h"
 #include "shell/tobalo_sound_manager.h"
@@ -23,7 +25,6 @@ using engine::Logger;
 
 namespace {
 
-constexpr const char* kSeparator = ",";
 constexpr float kWrongRestSeconds = 2;  // display down and letters back, then again to catching
 constexpr float kCorrectWordMinSeconds = 2;
 
@@ -36,21 +37,6 @@ std::vector<std::string> AlphavetStrings() {
     for (char c = 'a'; c <= 'z'; ++c) pool.emplace_back(1, c);
     for (char c = 'A'; c <= 'Z'; ++c) pool.emplace_back(1, c);
     return pool;
-}
-
-std::vector<std::string> Split(const std::string& joined) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = joined.find(kSeparator); at != std::string::npos; at = joined.find(kSeparator, start)) {
-        parts.push_back(joined.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(joined.substr(start));
-    return parts;
-}
-
-bool IsPassedOver(char c) {
-    return c == ' ' || c == '\'' || c == '-';
 }
 
 }  // namespace
@@ -133,46 +119,47 @@ void Game01Main::SelectExampleData() {
         candidates.erase(candidates.begin() + pick);
     }
     for (int recordIndex : selectedExampleIndexList) {
-        const std::string& keyword = keywords[static_cast<size_t>(recordIndex)];
+        // The letters that may be blanked: the keyword's characters, none of them passed over.
+        const std::vector<std::string> letters =
+            engine::SplitCharacters(WordLetters::Keyword(keywords[static_cast<size_t>(recordIndex)]));
+        const int letterCount = static_cast<int>(letters.size());
         Logger::Log(">>> selectedIndex : " + std::to_string(recordIndex));
         // A blank count outside 1..5 and the keyword's length would make a word that cannot be
         // finished (or has nothing to find): it is brought inside.
         const int authored = Data().data[static_cast<size_t>(recordIndex)].blank;
         const int blank =
-            std::clamp(authored, 1,
-                       std::max(1, std::min<int>(EXAMPLE_ALPHAVET_LENGTH, static_cast<int>(keyword.size()))));
+            std::clamp(authored, 1, std::max(1, std::min<int>(EXAMPLE_ALPHAVET_LENGTH, letterCount)));
         if (blank != authored) {
             Logger::Error(fmt::format("Game01Main: blank {} of \"{}\" is outside 1..{}; {} used", authored,
-                                      words[static_cast<size_t>(recordIndex)], keyword.size(), blank));
+                                      words[static_cast<size_t>(recordIndex)], letterCount, blank));
         }
         Game01CorrectString correct{.index = recordIndex};
-        std::vector<int> positions(keyword.size());
-        for (size_t i = 0; i < keyword.size(); ++i) positions[i] = static_cast<int>(i);
+        std::vector<int> positions(letters.size());
+        for (size_t i = 0; i < letters.size(); ++i) positions[i] = static_cast<int>(i);
         std::vector<std::string> pool = AlphavetStrings();
         for (int b = 0; b < blank && !positions.empty(); ++b) {
             const int pick = RandomIndex(positions.size());
             const int position = positions[static_cast<size_t>(pick)];
-            std::string letter(1, keyword[static_cast<size_t>(position)]);
+            std::string letter = letters[static_cast<size_t>(position)];
             Logger::Log(fmt::format("corrects[b] : {0},  correctIndexes[b] : {1}", letter, position));
             if (auto same = std::find(pool.begin(), pool.end(), letter); same != pool.end()) pool.erase(same);
             correct.corrects.push_back(std::move(letter));
             correct.correctIndexes.push_back(position);
             positions.erase(positions.begin() + pick);
         }
-        std::string joined;
-        for (int slot = 0; slot < EXAMPLE_ALPHAVET_LENGTH; ++slot) {
-            std::string letter;
-            if (static_cast<size_t>(slot) < correct.corrects.size()) {
-                letter = correct.corrects[static_cast<size_t>(slot)];
+        // Kept as five letters, not joined with ",": a word may hold a comma.
+        std::array<std::string, EXAMPLE_ALPHAVET_LENGTH> falling;
+        for (size_t slot = 0; slot < falling.size(); ++slot) {
+            if (slot < correct.corrects.size()) {
+                falling[slot] = correct.corrects[slot];
             } else {
                 const int pick = RandomIndex(pool.size());
-                letter = pool[static_cast<size_t>(pick)];
+                falling[slot] = pool[static_cast<size_t>(pick)];
                 pool.erase(pool.begin() + pick);
             }
-            joined += (slot == 0 ? "" : kSeparator) + letter;
         }
         correctStrings.push_back(std::move(correct));
-        exampleStrings.push_back(std::move(joined));
+        exampleStrings.push_back(std::move(falling));
     }
 }
 
@@ -197,7 +184,7 @@ float Game01Main::RandomExampleX() const {
 void Game01Main::PrepareWord() {
     const size_t step = static_cast<size_t>(currentStep - 1);
     const int record = correctStrings[step].index;
-    std::vector<std::string> letters = Split(exampleStrings[step]);
+    const auto& letters = exampleStrings[step];
     std::vector<int> slots = {0, 1, 2, 3, 4};
     std::vector<std::string> shuffled;
     for (int i = 0; i < EXAMPLE_ALPHAVET_LENGTH; ++i) {
@@ -223,16 +210,16 @@ void Game01Main::PrepareWord() {
 
 void Game01Main::MakeCorrectWords() {
     const Game01CorrectString& correct = correctStrings[static_cast<size_t>(currentStep - 1)];
-    const std::string& word = words[static_cast<size_t>(correct.index)];
-    correctWordBox->Initialize(word);
+    correctWordBox->Initialize(words[static_cast<size_t>(correct.index)]);
     correctWordDict.clear();
+    const std::vector<std::string>& characters = correctWordBox->WordList();
     int counted = 0;
-    for (size_t at = 0; at < word.size(); ++at) {
-        if (IsPassedOver(word[at])) continue;
+    for (size_t at = 0; at < characters.size(); ++at) {
+        if (WordLetters::IsPassedOver(characters[at])) continue;
         if (std::find(correct.correctIndexes.begin(), correct.correctIndexes.end(), counted) !=
             correct.correctIndexes.end()) {
+            correctWordDict[characters[at]].push_back(at);
             correctWordBox->ChangeWordToBlank(at);
-            correctWordDict[std::string(1, word[at])].push_back(at);
         }
         ++counted;
     }

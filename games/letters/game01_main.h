@@ -147,7 +147,7 @@ private:
 
     std::vector<int> selectedExampleIndexList;
     std::vector<Game01CorrectString> correctStrings;
-    std::vector<std::string> exampleStrings;  // the five letters of each word, joined with ","
+    std::vector<std::array<std::string, EXAMPLE_ALPHAVET_LENGTH>> exampleStrings;  // each word's five letters
     std::map<std::string, std::vector<size_t>> correctWordDict;
     std::array<Game01Example*, EXAMPLE_ALPHAVET_LENGTH> exampleObjs{};
     std::vector<Game01Example*> exampleQueue;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
 #include "games/frame/frame_test_scene.h"
@@ -193,6 +194,56 @@ TEST_F(Game01Test, SpacesApostrophesAndHyphensAreNotCountedForTheBlanks) {
         }
         ASSERT_TRUE(found) << c.word;
         EXPECT_EQ(WordText(), c.shown) << c.word;
+    }
+}
+
+// Letters are characters: an accented letter (precomposed or with a combining mark) is one blank
+// and one falling letter, both apostrophes are passed over, and the word can be finished.
+TEST_F(Game01Test, WordsOutsideAsciiBlankAndFallWholeCharacters) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> letters;  // the characters that may be blanked
+    };
+    const Case cases[] = {
+        {"don\u2019t", {"d", "o", "n", "t"}},           {"don't", {"d", "o", "n", "t"}},
+        {"caf\u00E9", {"c", "a", "f", "\u00E9"}},       {"cafe\u0301", {"c", "a", "f", "e\u0301"}},
+        {"na\u00EFve", {"n", "a", "\u00EF", "v", "e"}}, {"cat", {"c", "a", "t"}},
+    };
+    const std::string blank = Game01CorrectWordBox::BLANK;
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            // No keyword: the word's own letters are taken.
+            Open({{c.word, "", 3, "x", "x"}}, seed);
+            const std::vector<std::string> characters = engine::SplitCharacters(c.word);
+            const auto& wordList = Find<Game01CorrectWordBox>("correctWordBox")->WordList();
+            ASSERT_EQ(wordList.size(), characters.size()) << c.word;
+            std::vector<std::string> blanked;
+            int counted = 0;
+            for (size_t i = 0; i < characters.size(); ++i) {
+                const bool passedOver = characters[i] == "'" || characters[i] == "\u2019";
+                if (wordList[i] == blank) {
+                    EXPECT_FALSE(passedOver) << c.word;
+                    EXPECT_EQ(c.letters[static_cast<size_t>(counted)], characters[i]) << c.word;
+                    blanked.push_back(characters[i]);
+                } else {
+                    EXPECT_EQ(wordList[i], characters[i]) << c.word;
+                }
+                counted += passedOver ? 0 : 1;
+            }
+            EXPECT_EQ(blanked.size(), 3u) << c.word;
+            std::vector<std::string> corrects = Blanks().corrects;
+            std::sort(corrects.begin(), corrects.end());
+            std::sort(blanked.begin(), blanked.end());
+            EXPECT_EQ(corrects, blanked) << c.word;
+            for (Game01Example* letter : game->ExampleObjects()) {
+                EXPECT_TRUE(engine::IsValidUtf8(letter->ExampleString())) << c.word;
+                EXPECT_EQ(engine::CharacterCount(letter->ExampleString()), 1u) << c.word;
+            }
+        }
+        Start();
+        CompleteWord();
+        EXPECT_EQ(game->CurrentScore(), 1) << c.word;
+        EXPECT_EQ(WordText(), c.word);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/ebook_utils.h"
@@ -10,13 +9,7 @@
 namespace {
 
 float LineWidth(std::string_view line) {
-    float width = 0;
-    for (size_t pos = 0; pos < line.size();) {
-        const size_t start = pos;
-        engine::DecodeUtf8(line, pos);
-        width += static_cast<float>(EbookUtils::GetWordWidthForGame02(line.substr(start, pos - start)));
-    }
-    return width;
+    return static_cast<float>(EbookUtils::GetTextWidth(line, &EbookUtils::GetWordWidthForGame02));
 }
 
 }  // namespace

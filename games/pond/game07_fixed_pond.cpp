@@ -20,12 +20,6 @@ std::vector<std::string> SplitAtSpaces(std::string_view text) {
     }
 }
 
-size_t LetterCount(std::string_view word) {
-    size_t count = 0;
-    for (size_t i = 0; i < word.size(); ++count) engine::DecodeUtf8(word, i);
-    return count;
-}
-
 bool Contains(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
@@ -54,6 +48,10 @@ const std::vector<std::vector<int>>& Game07FixedPond::FixedRoutes() {
         {0, 3, 4, 1, 2, 5, 6, 7, 9},
     };
     return routes;
+}
+
+size_t Game07FixedPond::WordCount(std::string_view sentence) {
+    return SplitAtSpaces(sentence).size();
 }
 
 void Game07FixedPond::Initialize(std::vector<std::string> sentences, GameTypeLevel level) {
@@ -97,7 +95,7 @@ void Game07FixedPond::PrepareWords() {
         if (other == correctString) continue;
         for (std::string& word : SplitAtSpaces(other)) {
             // An empty word (a doubled space) would be a leaf that reads as nothing.
-            if (word.empty() || LetterCount(word) > MAX_DECOY_LENGTH) continue;
+            if (word.empty() || engine::CharacterCount(word) > MAX_DECOY_LENGTH) continue;
             if (!Contains(splitExampleStringList, word)) splitExampleStringList.push_back(std::move(word));
         }
     }

@@ -26,10 +26,14 @@ public:
     const char* ClassName() const override { return "Game07FixedPond"; }
 
     static constexpr int MAX_DECOY_LENGTH = 9;
+    // The most words a path carries: the longest fixed route.
+    static constexpr size_t MAX_PATH_WORDS = 9;
     // The leaves a short sentence starts on, and the routes a stuck walk falls back to, by the
     // number of words (from 3).
     static constexpr int SHORT_START_LOTUSES[] = {3, 4};
     static const std::vector<std::vector<int>>& FixedRoutes();
+    // The words of a sentence as the pond lays them out (split at " ").
+    static size_t WordCount(std::string_view sentence);
 
     engine::Callback<> ON_POINTER_DOWN;
     engine::Callback<> ON_POINTER_UP;

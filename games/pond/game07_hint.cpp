@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/tween.h"
-#include "engine/render/utf8.h"
 #include "model/ebook_utils.h"
 
 void Game07Hint::Initialize() {
@@ -27,12 +26,8 @@ void Game07Hint::Stop() {
 }
 
 void Game07Hint::SetHintText(std::string_view text) {
-    float width = TEXT_PADDING;
-    for (size_t i = 0; i < text.size();) {
-        const size_t start = i;
-        engine::DecodeUtf8(text, i);
-        width += static_cast<float>(EbookUtils::GetWordWidthForGame07(text.substr(start, i - start)));
-    }
+    const float width =
+        TEXT_PADDING + static_cast<float>(EbookUtils::GetTextWidth(text, &EbookUtils::GetWordWidthForGame07));
     hintText->text = text;
     SetHintWidth(width);
 }

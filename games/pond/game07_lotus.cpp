@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/utf8.h"
 #include "engine/world/camera.h"
 #include "model/ebook_utils.h"
 
@@ -34,13 +33,7 @@ engine::Vec2 Game07Lotus::GetPosition(const engine::Camera& camera) const {
 
 // Each letter is measured on its own, as the word is laid out on the leaf.
 void Game07Lotus::SetWidth() {
-    float width = 50;
-    const std::string& word = wordText->text;
-    for (size_t i = 0; i < word.size();) {
-        const size_t start = i;
-        engine::DecodeUtf8(word, i);
-        width += static_cast<float>(
-            EbookUtils::GetWordWidthForGame07(std::string_view(word).substr(start, i - start)));
-    }
+    const float width =
+        50 + static_cast<float>(EbookUtils::GetTextWidth(wordText->text, &EbookUtils::GetWordWidthForGame07));
     SetSize({std::max(width, MIN_WIDTH), initImageHeight});
 }

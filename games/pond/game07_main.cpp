@@ -43,18 +43,30 @@ void Game07Main::SetData(const WordGameData::WordGame07Data& record, EbookSprite
     gameData = record;
     exampleStrings.clear();
     exampleSprites.clear();
-    for (const auto& entry : record.data) {
+    playableIndexes.clear();
+    for (size_t i = 0; i < record.data.size(); ++i) {
+        const auto& entry = record.data[i];
         exampleStrings.push_back(entry.sentence);
         exampleSprites.push_back(sprites ? sprites->GetSprite(entry.image) : nullptr);
         if (!entry.sounds || entry.sounds->empty()) {
             engine::Logger::Error(fmt::format("Game07Main.SetData >> {} unit {} {}: \"{}\" has no sound",
                                               record.book, record.unit, record.game, entry.sentence));
         }
+        // The pond's leaves hold no path of more words: such a sentence could never be built.
+        const size_t words = Game07FixedPond::WordCount(entry.sentence);
+        if (words > Game07FixedPond::MAX_PATH_WORDS) {
+            engine::Logger::Error(fmt::format(
+                "Game07Main.SetData >> {} unit {} {}: \"{}\" has {} words, the pond holds {}; it is skipped",
+                record.book, record.unit, record.game, entry.sentence, words,
+                Game07FixedPond::MAX_PATH_WORDS));
+            continue;
+        }
+        playableIndexes.push_back(static_cast<int>(i));
     }
-    if (record.data.size() < MAX_STEP) {
+    if (playableIndexes.size() < MAX_STEP) {
         engine::Logger::Error(
-            fmt::format("Game07Main.SetData >> {} unit {} {}: {} sentences, a game plays {}", record.book,
-                        record.unit, record.game, record.data.size(), MAX_STEP));
+            fmt::format("Game07Main.SetData >> {} unit {} {}: {} sentences to play, a game plays {}",
+                        record.book, record.unit, record.game, playableIndexes.size(), MAX_STEP));
     }
 }
 
@@ -65,7 +77,6 @@ engine::Camera* Game07Main::WorldCamera() const {
 void Game07Main::Initialize() {
     isTouch = isCorrect = isCheckingCorrect = false;
     currentStep = 0;
-    maxStep = MAX_STEP;
     hitLotusHash.reserve(16);
     hitObjPositionList.reserve(16);
     drawLinePositionList.reserve(MARKER_CAPACITY);
@@ -87,8 +98,10 @@ void Game07Main::Initialize() {
     hint->Initialize();
 
     markerLine->Clear();
+    // As many step icons as steps are played: fewer when the record has fewer sentences to play.
+    maxStep = std::min(MAX_STEP, static_cast<int>(playableIndexes.size()));
     Frame().Open(
-        GameType::GAME07, MAX_STEP, [this](std::string_view name) { PlayEffectSound(name); },
+        GameType::GAME07, maxStep, [this](std::string_view name) { PlayEffectSound(name); },
         [this] { StartGame(); }, [this] { RetryGame(); });
 
     MakeExample();
@@ -98,10 +111,9 @@ void Game07Main::Initialize() {
     }
 }
 
-// A record of fewer than five sentences plays the ones it has.
+// A record of fewer than five sentences to play plays the ones it has.
 void Game07Main::MakeExample() {
-    std::vector<int> pool;
-    for (int i = 0; i < static_cast<int>(exampleStrings.size()); ++i) pool.push_back(i);
+    std::vector<int> pool = playableIndexes;
     maxStep = std::min(MAX_STEP, static_cast<int>(pool.size()));
     selectedExampleStrings.clear();
     selectedExampleIndexList.clear();

@@ -95,6 +95,7 @@ private:
 
     WordGameData::WordGame07Data gameData;
     GameTypeLevel gameTypeLevel = GameTypeLevel::HIGH;
+    std::vector<int> playableIndexes;  // the entries whose sentence the pond can hold
     int maxStep = MAX_STEP;
     int currentStep = 0;
     std::vector<std::string> exampleStrings;

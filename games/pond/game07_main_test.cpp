@@ -247,6 +247,34 @@ TEST_F(PondGameTest, ARecordWithoutSentencesSaysSoInsteadOfStarting) {
     EXPECT_FALSE(Visible("startOverPopup/startPopup/panel/startButton"));
 }
 
+// The steps shown are the steps played: three sentences the pond can hold give three icons and a
+// game of three; a sentence of ten words (no path of leaves is that long) is skipped, named.
+TEST_F(PondGameTest, FewerSentencesToPlayShowFewerStepsAndTooLongOnesAreSkipped) {
+    WordGameData::WordGame07Data record = Record();
+    record.data.resize(3);
+    record.data.push_back(
+        {"one two three four five six seven eight nine ten", 0, "long", std::vector<std::string>{"long_0"}});
+    Open(record);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find(
+                                           "L3 unit 2 GAME07: \"one two three four five six seven eight "
+                                           "nine ten\" has 10 words, the pond holds 9; it is skipped") !=
+                                       std::string::npos;
+                            }),
+              1);
+    const auto& icons =
+        static_cast<ProgressStepComponent*>(game->FindChild("progressStepComponent"))->ProgressImages();
+    EXPECT_EQ(icons.size(), 3u);
+    game->StartGame();
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(game->CorrectString().find("ten"), std::string::npos);
+        SolveStep();
+    }
+    EXPECT_TRUE(Visible("startOverPopup/overPopup"));
+    EXPECT_EQ(Progress(), 3);
+}
+
 TEST_F(PondGameTest, AReleaseWithoutALeafIsWrong) {
     Open(Record());
     game->StartGame();
