@@ -32,8 +32,20 @@ AudioTrackUnit* AudioPlayerPopupLayout::BuildRow(engine::UINode* parent, int ind
     button->color = ShellStyle::NAVY;
     button->pressDip = 3;
     row->listBtn = button;
-    auto* text =
-        ShellStyle::AddLabel(row, "trackListText", 46, engine::Color::White(), {kRowSize.x - 60, 80}, {0, 4});
+    // The kind in a white disc, the unit's picture, then the name.
+    auto* disc = row->AddChild<engine::Image>("kindDisc");
+    disc->sprite = UiArt::Load("round_button");
+    disc->SetSizeDelta({72, 72});
+    disc->SetAnchoredPosition({-kRowSize.x / 2 + 52, 2});
+    disc->raycastTarget = false;
+    row->kindImage = disc->AddChild<engine::Image>("kindImage");
+    row->kindImage->SetSizeDelta({52, 52});
+    row->kindImage->SetAnchoredPosition({0, 3});
+    row->kindImage->raycastTarget = false;
+    row->themeImage = ShellStyle::AddEmoji(row, "themeImage", "", 54, {-kRowSize.x / 2 + 136, 2});
+    constexpr float kTextLeft = 184;
+    auto* text = ShellStyle::AddLabel(row, "trackListText", 46, engine::Color::White(),
+                                      {kRowSize.x - kTextLeft - 30, 80}, {(kTextLeft - 30) / 2, 4});
     text->horizontalAlign = engine::HorizontalAlign::Left;
     row->trackListText = text;
     return row;

@@ -124,7 +124,8 @@ std::map<std::string, std::string> MakeRecords(const Course& course, std::vector
                           {"flashcard", ""},
                           {"sentencebuilder", ""},
                           {"game", ""},
-                          {"gametype", ""}};
+                          {"gametype", ""},
+                          {"themeImage", unit.picture}};
             if (!unit.review) {
                 entry["flashcard"] = FlashCardRecordName(book.type, unit.number);
                 records[entry["flashcard"]] = FlashCards(u).dump(2);

@@ -81,7 +81,7 @@ void Game06Main::Initialize() {
     ApplyLevelLayout();
     gameInit();
     Frame().Open(
-        GameType::GAME06, totalExample, [this](std::string_view name) { PlayEffectSound(name); },
+        GameType::GAME06, totalExample, WordGameSounds::Of(this),
         [this] { StartGame(); }, [this] { RetryGame(); });
     // A record with nothing to deal says so instead of a start that leads to an empty table.
     if (totalExample == 0) {

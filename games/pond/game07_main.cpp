@@ -88,7 +88,7 @@ void Game07Main::Initialize() {
 
     markerLine->Clear();
     Frame().Open(
-        GameType::GAME07, MAX_STEP, [this](std::string_view name) { PlayEffectSound(name); },
+        GameType::GAME07, MAX_STEP, WordGameSounds::Of(this),
         [this] { StartGame(); }, [this] { RetryGame(); });
 
     MakeExample();
