@@ -102,19 +102,19 @@ void AudioPlayerPopupLayout::BuildControls(AudioPlayerPopup* p, engine::UINode* 
 
     using MediaStyle::AddIconButton;
     p->prevButton =
-        AddIconButton(panel, "prevButton", "prevButtonImage", UiArt::Load("arrow_left"), {-300, -350});
+        AddIconButton(panel, "prevButton", "prevButtonImage", UiArt::Load("icon_previous"), {-300, -350});
     p->playButton = AddIconButton(panel, "playButton", "playButtonImage", p->playSprite, {-100, -350},
                                   &p->playButtonImage, 170);
     p->stopButton = AddIconButton(panel, "stopButton", "stopButtonImage",
-                                  MediaStyle::Icon("\xE2\x8F\xB9\xEF\xB8\x8F"), {100, -350});  // stop square
+                                  UiArt::Load("icon_stop"), {100, -350});
     p->nextButton =
-        AddIconButton(panel, "nextButton", "nextButtonImage", UiArt::Load("arrow_right"), {300, -350});
+        AddIconButton(panel, "nextButton", "nextButtonImage", UiArt::Load("icon_next"), {300, -350});
 }
 
 AudioPlayerPopup* AudioPlayerPopupLayout::Build(engine::UINode* parent) {
     auto* p = parent->AddChild<AudioPlayerPopup>("AudioPlayerPopup");
-    p->playSprite = MediaStyle::Icon("\xE2\x96\xB6\xEF\xB8\x8F");   // play
-    p->pauseSprite = MediaStyle::Icon("\xE2\x8F\xB8\xEF\xB8\x8F");  // pause
+    p->playSprite = UiArt::Load("icon_play");
+    p->pauseSprite = UiArt::Load("icon_pause");
     auto* backdrop = p->AddChild<engine::Image>("backdrop");
     ShellStyle::Stretch(backdrop);
     backdrop->color = kBackdrop;
