@@ -124,8 +124,9 @@ void TobaloManager::OpenContents(ContentsListMenu* entry) {
         if (entry->GetIsOnCover()) {
             if (!IsAvailableNetwork()) {
                 TobaloNavigator* alerts = navigator;
-                ON_SHOW_ALERT("Please connect internet and try again.", "No internet connection.",
-                              [alerts] { alerts->HideAlert(); });
+                alerts->ShowAlert(AlertMessage{"Please connect internet and try again.", "No internet connection.",
+                                               "", AlertPictures::NO_CONNECTION},
+                                  [alerts] { alerts->HideAlert(); });
                 return;
             }
             if (entry->IsDownloading()) return;

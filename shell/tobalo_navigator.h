@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/alert_message.h"
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
 #include "model/enums.h"
@@ -56,6 +57,7 @@ public:
     void PlayEffectSound(std::string_view name) { ON_PLAY_EFFECT_SOUND(name); }
 
     void ShowAlert(std::string_view alert, std::string_view error, engine::Callback<> close);
+    void ShowAlert(const AlertMessage& message, engine::Callback<> close);
     void HideAlert();
     void ShowDownloadAlert(std::string_view alert, std::optional<std::string_view> addString,
                            engine::Callback<> confirm, engine::Callback<> cancel);
