@@ -124,8 +124,8 @@ void TobaloManager::OpenContents(ContentsListMenu* entry) {
         if (entry->GetIsOnCover()) {
             if (!IsAvailableNetwork()) {
                 TobaloNavigator* alerts = navigator;
-                alerts->ShowAlert(AlertMessage{"Please connect internet and try again.", "No internet connection.",
-                                               "", AlertPictures::NO_CONNECTION},
+                alerts->ShowAlert(AlertMessage{"Please connect internet and try again.",
+                                               "No internet connection.", "", AlertPictures::NO_CONNECTION},
                                   [alerts] { alerts->HideAlert(); });
                 return;
             }

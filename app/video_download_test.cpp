@@ -12,9 +12,9 @@
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "engine/automation/node_path.h"
 #include "engine/net/http.h"
 #include "engine/ui/canvas.h"
-#include "engine/automation/node_path.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/contents_list_menu.h"
@@ -68,7 +68,8 @@ protected:
 
 // What a parent reads first holds no address, port, path or curl's words: those go under "Details".
 void ExpectPlain(const std::string& text) {
-    for (const char* technical : {"://", "/", "port", "curl", "SSL", "HTTP", "Failed to", "Could not", "Couldn't"})
+    for (const char* technical :
+         {"://", "/", "port", "curl", "SSL", "HTTP", "Failed to", "Could not", "Couldn't"})
         EXPECT_EQ(text.find(technical), std::string::npos) << "\"" << text << "\" holds " << technical;
 }
 

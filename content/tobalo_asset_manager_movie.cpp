@@ -40,7 +40,8 @@ constexpr const char* kDownloadFailed = "An error occurred while downloading.";
 // What a parent reads for a request that failed: the server's answer when it gave one.
 AlertMessage RequestFailure(const engine::HttpRequest& request) {
     if (request.StatusCode() == 404)
-        return {kDownloadFailed, "The video is not on the server.", request.Error(), AlertPictures::VIDEO_MISSING};
+        return {kDownloadFailed, "The video is not on the server.", request.Error(),
+                AlertPictures::VIDEO_MISSING};
     return {kDownloadFailed, "The server could not be reached.", request.Error(), AlertPictures::SERVER};
 }
 
@@ -48,10 +49,13 @@ AlertMessage RequestFailure(const engine::HttpRequest& request) {
 AlertMessage WriteFailure(const std::string& folder, size_t bytes, const std::string& errorText) {
     std::error_code error;
     const auto space = std::filesystem::space(folder, error);
-    const bool full = errorText.find("No space left") != std::string::npos || (!error && space.available < bytes);
+    const bool full =
+        errorText.find("No space left") != std::string::npos || (!error && space.available < bytes);
     if (full)
-        return {kDownloadFailed, "There is not enough space on this device.", errorText, AlertPictures::NO_SPACE};
-    return {kDownloadFailed, "The video could not be saved on this device.", errorText, AlertPictures::NO_SPACE};
+        return {kDownloadFailed, "There is not enough space on this device.", errorText,
+                AlertPictures::NO_SPACE};
+    return {kDownloadFailed, "The video could not be saved on this device.", errorText,
+            AlertPictures::NO_SPACE};
 }
 
 }  // namespace
@@ -65,8 +69,8 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
     if (serverUrl.empty() || CustomCertificateHandler::PUBLIC_KEY.empty()) {
         // Nothing to ask: the installation has not been told where the videos are.
         OnDownloadMovieFileFailed(entry, fileName, "No content server settings (serverUrl, serverKey)",
-                                  {"Videos need the content server's address and key: see `tobalo --help`", "",
-                                   "", AlertPictures::SETTINGS});
+                                  {"Videos need the content server's address and key: see `tobalo --help`",
+                                   "", "", AlertPictures::SETTINGS});
         co_return;
     }
     // The entry may meanwhile show another unit's video: then this download leaves it alone.

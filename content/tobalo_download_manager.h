@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "shell/alert_message.h"
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "model/enums.h"
+#include "shell/alert_message.h"
 
 class TobaloAssetManager;
 class BookDownloadTile;
@@ -32,7 +32,8 @@ public:
 
 private:
     // `reason`: the failed archive's technical error, shown only under "Details".
-    void FailDownload(BookDownloadTile* tile, BookType book, std::string_view message, std::string_view reason);
+    void FailDownload(BookDownloadTile* tile, BookType book, std::string_view message,
+                      std::string_view reason);
 
     TobaloAssetManager* assetManager = nullptr;
     int totalProgress = 4;

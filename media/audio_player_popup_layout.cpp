@@ -105,8 +105,8 @@ void AudioPlayerPopupLayout::BuildControls(AudioPlayerPopup* p, engine::UINode* 
         AddIconButton(panel, "prevButton", "prevButtonImage", UiArt::Load("icon_previous"), {-300, -350});
     p->playButton = AddIconButton(panel, "playButton", "playButtonImage", p->playSprite, {-100, -350},
                                   &p->playButtonImage, 170);
-    p->stopButton = AddIconButton(panel, "stopButton", "stopButtonImage",
-                                  UiArt::Load("icon_stop"), {100, -350});
+    p->stopButton =
+        AddIconButton(panel, "stopButton", "stopButtonImage", UiArt::Load("icon_stop"), {100, -350});
     p->nextButton =
         AddIconButton(panel, "nextButton", "nextButtonImage", UiArt::Load("icon_next"), {300, -350});
 }

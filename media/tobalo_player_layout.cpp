@@ -30,8 +30,7 @@ void TobaloPlayerLayout::BuildPanel(TobaloPlayer* p, engine::UINode* panel) {
     using MediaStyle::AddIconButton;
     p->playButton = AddIconButton(row, "playButton", "playButtonImage", p->playSprite, {-845, 0},
                                   &p->playButtonImage, 150);
-    p->stopButton = AddIconButton(row, "stopButton", "stopButtonImage",
-                                  UiArt::Load("icon_stop"), {-700, 0});
+    p->stopButton = AddIconButton(row, "stopButton", "stopButtonImage", UiArt::Load("icon_stop"), {-700, 0});
 
     auto* progress = AddTouchBar<VideoPlayerProgressBar>(row, "progressBar", 1030, -610);
     auto* track = MediaStyle::AddBar(progress, "baseImage", kTrack, {1030, 28});
@@ -104,8 +103,8 @@ TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     p->bottomGroupRectTf = panel;
     BuildPanel(p, panel);
 
-    p->openButton = MediaStyle::AddIconButton(p, "openButton", "openButtonImage",
-                                              UiArt::Load("icon_open"), {-110, 110});
+    p->openButton =
+        MediaStyle::AddIconButton(p, "openButton", "openButtonImage", UiArt::Load("icon_open"), {-110, 110});
     p->openButton->SetAnchors({1, 0}, {1, 0});
     p->openButton->SetActive(false);
     p->SetActive(false);  // the screen's clean-up runs once, on a complete screen

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/alert_message.h"
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
 #include "model/enums.h"
+#include "shell/alert_message.h"
 
 namespace engine {
 class Button;

@@ -97,7 +97,8 @@ TEST_F(SoundManagerTest, WordLengthIsThatOfTheLastWordLookedUp) {
 // An instruction is a built-in clip spoken on the word channel: it replaces the word playing,
 // leaves the length of the last word alone, and stops on StopWord.
 TEST_F(SoundManagerTest, BuiltInWordsTakeTheWordChannel) {
-    auto* word = &static_cast<AudioSourceNode*>(root->FindChild("TobaloSoundManager/wordAudioSource"))->channel;
+    auto* word =
+        &static_cast<AudioSourceNode*>(root->FindChild("TobaloSoundManager/wordAudioSource"))->channel;
     manager->PlayBuiltInWord("c");
     ASSERT_TRUE(word->Clip());
     EXPECT_EQ(word->Clip()->Name(), "c");

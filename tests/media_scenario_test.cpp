@@ -367,11 +367,12 @@ TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst
     expectCurrent(1, "U01", "Animals Chant");
     EXPECT_LT(player->Source().Time(), 0.1f);
 
-    // Closing and reopening: an empty title, no time, only the rows of the new opening.
+    // Closing and reopening: no time, only the rows of the new opening, and the header names the
+    // first track of the new opening, which play starts with.
     tracks->audioClips.resize(2);
     EXPECT_EQ(Run("key back\ntap audioButton\nframes 2"), 0);
     EXPECT_EQ(player->AudioTrackList().size(), 2u);
-    EXPECT_EQ(Run("expect clipTitleText text \"\"\nexpect clipTimeText text \"00:00 / 00:00\"\n"
+    EXPECT_EQ(Run("expect clipTitleText text \"Animals Song\"\nexpect clipTimeText text \"00:00 / 00:00\"\n"
                   "expect AudioTrackUnit2 missing"),
               0);
     EXPECT_FALSE(player->Source().IsPlaying());

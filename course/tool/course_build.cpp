@@ -216,9 +216,7 @@ public:
     }
 
 private:
-    std::string BuiltinSound(const std::string& name) const {
-        return BuiltinWork(name, ".ogg");
-    }
+    std::string BuiltinSound(const std::string& name) const { return BuiltinWork(name, ".ogg"); }
     std::string BuiltinWork(const std::string& name, const char* ext) const {
         return layout_.Work() + "/builtin/" + name + ext;
     }

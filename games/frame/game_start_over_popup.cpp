@@ -1,7 +1,6 @@
 #include "games/frame/game_start_over_popup.h"
 
 #include "games/frame/game_frame_button.h"
-#include "games/frame/listen_button.h"
 #include "model/game_instructions.h"
 #include "model/sound_constants.h"
 #include "shell/ui_art.h"
@@ -58,8 +57,8 @@ void GameStartOverPopup::SetGameStartInstructionText(GameType gameType) {
 
 void GameStartOverPopup::SetStartPanelHelp(const StartPanelHelp& help) {
     startPanelHelp = help;
-    instructionListenButton->Initialize(help.instructionClip);
-    instructionListenButton->ON_SELECT = [this](const std::string& clip) { ON_PLAY_INSTRUCTION(clip); };
+    instructionListenButton->RemoveAllListeners();
+    instructionListenButton->AddListener([this] { PlayInstruction(); });
 }
 
 void GameStartOverPopup::SetStartMessage(std::string_view message) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
@@ -17,7 +18,6 @@
 
 class GameRetryButton;
 class GameStartButton;
-class ListenButton;
 
 // How a start panel helps a child who cannot read: the built-in clip that speaks its instruction,
 // and the first move its hand shows over which picture.
@@ -87,7 +87,7 @@ private:
     engine::UINode* starsGroup = nullptr;
     engine::Text* startInstructionText = nullptr;
     engine::Text* startMessageText = nullptr;
-    ListenButton* instructionListenButton = nullptr;
+    engine::Button* instructionListenButton = nullptr;
     HowToHand* howToHand = nullptr;
     StartPanelHelp startPanelHelp;
     engine::Image* overPopupTextImage = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
 #include "games/frame/game_frame_button.h"
-#include "games/frame/listen_button.h"
 #include "shell/shell_style.h"
 #include "shell/ui_art.h"
 
@@ -60,15 +59,12 @@ engine::UINode* AddStars(engine::UINode* panel) {
 }
 
 // The speaker that says the instruction again, left of its text.
-ListenButton* AddListenButton(engine::UINode* panel, engine::Vec2 position) {
-    auto* button = panel->AddChild<ListenButton>("instructionListenButton");
+engine::Button* AddListenButton(engine::UINode* panel, engine::Vec2 position) {
+    auto* button = panel->AddChild<engine::Button>("instructionListenButton");
     button->SetSizeDelta({kListenButtonSize, kListenButtonSize});
     button->SetAnchoredPosition(position);
-    auto* round = button->AddChild<engine::Image>("buttonImage");
-    ShellStyle::Stretch(round);
-    round->sprite = UiArt::Load("round_button");
-    round->color = ShellStyle::OK_GREEN;
-    round->raycastTarget = false;
+    button->sprite = UiArt::Load("round_button");
+    button->color = ShellStyle::OK_GREEN;
     auto* icon = button->AddChild<engine::Image>("picture");
     icon->sprite = UiArt::Load("icon_listen_white");
     icon->SetSizeDelta({kListenButtonSize * 0.6f, kListenButtonSize * 0.6f});
@@ -91,8 +87,8 @@ GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
     auto* startPanel = ShellStyle::AddPanel(popup->startPopup, kStartPanelSize, {0, 0});
     // The speaker and the words on top, the hand that shows the first move under them, then Start.
     popup->instructionListenButton = AddListenButton(startPanel, {-560, 215});
-    popup->startInstructionText =
-        ShellStyle::AddLabel(startPanel, "startInstructionText", 60, ShellStyle::NAVY, {1060, 240}, {80, 215});
+    popup->startInstructionText = ShellStyle::AddLabel(startPanel, "startInstructionText", 60,
+                                                       ShellStyle::NAVY, {1060, 240}, {80, 215});
     popup->startInstructionText->lineSpacing = 12;
     ShellStyle::FitInside(popup->startInstructionText, 40);  // the longer instructions take two lines
     popup->howToHand = HowToHandLayout::Build(startPanel, {0, 0});

@@ -88,7 +88,9 @@ engine::Routine HowToHand::CoTap() {
         engine::Tweens::Scale(hand, 0.8f, kPress);
         co_await engine::Seconds(kPress);
         target->color = LIT;
-        engine::Tweens::Scale(target, 1.15f, 0.2f).Ease(engine::Ease::OutQuad).Loops(2, engine::LoopType::Yoyo);
+        engine::Tweens::Scale(target, 1.15f, 0.2f)
+            .Ease(engine::Ease::OutQuad)
+            .Loops(2, engine::LoopType::Yoyo);
         engine::Tweens::Scale(hand, 1.0f, kPress);
         co_await engine::Seconds(0.9f);
     }

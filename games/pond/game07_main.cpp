@@ -88,8 +88,8 @@ void Game07Main::Initialize() {
 
     markerLine->Clear();
     Frame().Open(
-        GameType::GAME07, MAX_STEP, WordGameSounds::Of(this),
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME07, MAX_STEP, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); });
 
     MakeExample();
     if (maxStep == 0) {
