@@ -39,6 +39,8 @@ void HowToHand::Play(Move newMove, std::shared_ptr<engine::Texture> targetArt) {
         // A tap has one thing to tap, in the middle.
         cell->SetActive(move == Move::Drag || i == CELLS / 2);
     }
+    const float across = move == Move::Drag ? CellX(CELLS - 1) * 2 + CELL_SIZE : CELL_SIZE * 1.4f;
+    tray->SetSizeDelta({across + 80, CELL_SIZE + 50});
     Reset();
     StartRoutine(move == Move::Drag ? CoDrag() : CoTap());
 }
@@ -101,6 +103,15 @@ HowToHand* HowToHandLayout::Build(engine::UINode* parent, engine::Vec2 position)
     guide->SetSizeDelta({CellX(HowToHand::CELLS - 1) * 2 + HowToHand::CELL_SIZE, HowToHand::CELL_SIZE + 60});
     guide->SetAnchoredPosition(position);
     guide->raycastTarget = false;
+    // A soft tray, so that white cells show on the white panel.
+    auto* tray = guide->tray = guide->AddChild<engine::Image>("tray");
+    tray->sprite = UiArt::Load("panel");
+    tray->type = engine::ImageType::Sliced;
+    tray->borders = {60, 60, 60, 60};
+    tray->color = engine::Color::FromRGBA8(0xDC, 0xE9, 0xF7);
+    tray->SetSizeDelta(
+        {CellX(HowToHand::CELLS - 1) * 2 + HowToHand::CELL_SIZE + 80, HowToHand::CELL_SIZE + 50});
+    tray->raycastTarget = false;
     for (int i = 0; i < HowToHand::CELLS; ++i) {
         auto* cell = guide->AddChild<engine::Image>("cell" + std::to_string(i));
         cell->SetSizeDelta({HowToHand::CELL_SIZE, HowToHand::CELL_SIZE});

@@ -36,6 +36,7 @@ private:
     engine::Routine CoTap();
     void Reset();
 
+    engine::Image* tray = nullptr;
     engine::Image* hand = nullptr;
     std::array<engine::Image*, CELLS> cells{};
     Move move = Move::None;

@@ -45,7 +45,7 @@ private:
     void ContinueAfterWrongAnswer() override;
     // The mole game's own voice, and a tap on a mole.
     StartPanelHelp StartPanelHelpOfGame() const override {
-        return {std::string(GameInstructions::MOLE_CLIP), HowToHand::Move::Tap, "game02_mole_body"};
+        return {std::string(GameInstructions::MOLE_CLIP), HowToHand::Move::Tap, "how_to_mole"};
     }
     void NextStep() override;
     void EndStep();
