@@ -19,14 +19,14 @@ UnitListMenu* UnitListMenuLayout::Build(engine::UINode* parent, int layoutIndex,
     shadow->SetAnchoredPosition({0, -12});
     tile->bgImage = MenuStyle::AddRounded(tile, "bgImage", engine::Color::White(), TILE_SIZE, {0, 0});
     // The picture on top, "Unit N" on one line under it; the tile's bottom edge stays free.
-    tile->themeImage = ShellStyle::AddEmoji(tile, "themeImage", "", THEME_IMAGE_SIZE, {0, 48});
+    tile->themeImage = ShellStyle::AddEmoji(tile, "themeImage", "", THEME_IMAGE_SIZE, {0, 58});
     tile->themeImage->SetActive(false);
     engine::Text* caption =
-        ShellStyle::AddLabel(tile, "caption", 48, engine::Color::White(), {150, 80}, {-48, -66});
+        ShellStyle::AddLabel(tile, "caption", 48, engine::Color::White(), {150, 70}, {-83, -56});
     caption->text = "Unit";
     caption->SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
     tile->unitNameText =
-        ShellStyle::AddLabel(tile, "unitNameText", 72, engine::Color::White(), {110, 80}, {72, -62});
+        ShellStyle::AddLabel(tile, "unitNameText", 68, engine::Color::White(), {110, 70}, {59, -52});
     tile->unitNameText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     return tile;
 }
