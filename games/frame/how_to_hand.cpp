@@ -54,7 +54,9 @@ void HowToHand::Stop() {
 void HowToHand::Reset() {
     hand->localScale = {1, 1};
     hand->SetOpacity(1);
-    hand->SetAnchoredPosition({move == Move::Drag ? CellX(0) : 0, 0});
+    // A tap lands low on the thing, so the hand leaves it in sight.
+    hand->SetAnchoredPosition(move == Move::Drag ? engine::Vec2{CellX(0), 0}
+                                                 : engine::Vec2{0, -CELL_SIZE * 0.3f});
     for (engine::Image* cell : cells) {
         cell->color = engine::Color::White();
         cell->localScale = {1, 1};
@@ -89,7 +91,6 @@ engine::Routine HowToHand::CoTap() {
         co_await engine::Seconds(0.5f);
         engine::Tweens::Scale(hand, 0.8f, kPress);
         co_await engine::Seconds(kPress);
-        target->color = LIT;
         engine::Tweens::Scale(target, 1.15f, 0.2f)
             .Ease(engine::Ease::OutQuad)
             .Loops(2, engine::LoopType::Yoyo);
