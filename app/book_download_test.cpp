@@ -55,9 +55,8 @@ protected:
                                     static_cast<float>(downloadManager.TotalProgress()));
         };
         downloadManager.Initialize(&assetManager);
-        downloadManager.ON_SHOW_ALERT = [this](std::string_view alert, std::string_view error,
-                                               engine::Callback<> ok) {
-            alerts.push_back({std::string(alert), std::string(error), static_cast<bool>(ok)});
+        downloadManager.ON_SHOW_ALERT = [this](const AlertMessage& message, engine::Callback<> ok) {
+            alerts.push_back({message.alert, message.error, static_cast<bool>(ok)});
         };
         canvas = engine::Node::CreateRoot<engine::Canvas>("Canvas");
     }
@@ -289,9 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DownloadTest, AFailureReachesTheUserThroughTheNavigatorsAlertWhichTheBackKeyCloses) {
     TobaloNavigator* navigator = TobaloNavigatorLayout::Build(canvas.get());
     navigator->Initialize();
-    downloadManager.ON_SHOW_ALERT = [navigator](std::string_view alert, std::string_view error,
-                                                engine::Callback<> ok) {
-        navigator->ShowAlert(alert, error, ok);
+    downloadManager.ON_SHOW_ALERT = [navigator](const AlertMessage& message, engine::Callback<> ok) {
+        navigator->ShowAlert(message, ok);
     };
     Download(BookType::L1);  // nothing served: the content data fails
     auto text = [this](std::string_view path) {
@@ -301,6 +299,9 @@ TEST_F(DownloadTest, AFailureReachesTheUserThroughTheNavigatorsAlertWhichTheBack
     ASSERT_TRUE(navigator->GetAlertPopup()->ActiveInHierarchy());
     EXPECT_EQ(text("AlertPopup/alertText"), "Accured error when downloading contents data.");
     EXPECT_EQ(text("AlertPopup/errorText"), kClosed);
+    // Why it failed (the server's or curl's words) only under "Details".
+    EXPECT_THAT(text("AlertPopup/detailText"), ::testing::StartsWith("Details: "));
+    EXPECT_GT(text("AlertPopup/detailText").size(), std::string("Details: ").size());
     navigator->BackButtonAction();
     EXPECT_FALSE(navigator->GetAlertPopup()->ActiveInHierarchy());
     EXPECT_FALSE(downloadManager.IsDownloading());

@@ -110,13 +110,13 @@ void TobaloManager::Initialize() {
                                       engine::Callback<> confirm, engine::Callback<> cancel) {
         alerts->ShowDownloadAlert(alert, addString, std::move(confirm), std::move(cancel));
     };
-    // Content delivery shows its failures through them too.
-    assetManager->ON_SHOW_ALERT = [alerts](std::string_view alert, std::string_view error) {
-        ON_SHOW_ALERT(alert, error, [alerts] { alerts->HideAlert(); });
+    // Content delivery shows its failures through the navigator too,
+    // with their pictures and, under "Details", the technical reason.
+    assetManager->ON_SHOW_ALERT = [alerts](const AlertMessage& message) {
+        alerts->ShowAlert(message, [alerts] { alerts->HideAlert(); });
     };
-    downloadManager->ON_SHOW_ALERT = [](std::string_view alert, std::string_view error,
-                                        engine::Callback<> ok) {
-        ON_SHOW_ALERT(alert, error, std::move(ok));
+    downloadManager->ON_SHOW_ALERT = [alerts](const AlertMessage& message, engine::Callback<> ok) {
+        alerts->ShowAlert(message, std::move(ok));
     };
     // The flash cards' sounds, and the index of the built-in sounds.
     flashCardPopup->SetSoundManager(soundManager);

@@ -33,6 +33,13 @@ bool IsVideo(ContentsListMenuType type) {
            type == ContentsListMenuType::STORY;
 }
 
+// Each unit's theme picture, in unit order.
+std::vector<std::string> ThemeImages(const BookData& book) {
+    std::vector<std::string> pictures;
+    for (const BookSetting& setting : book.setting) pictures.push_back(setting.themeImage);
+    return pictures;
+}
+
 template <class Library>
 Library* OfBook(const std::array<Library*, 4>& libraries, BookType book) {
     auto index = static_cast<size_t>(book);
@@ -64,6 +71,7 @@ void TobaloManager::ShowUnitSelectPopup(BookType book) {
     if (bookListPopup->IsDeleteMode()) return;
     if (!LoadCurrentBookData(book)) return;
     unitSelectPopup->SetBookType(currentBookType);
+    unitSelectPopup->SetThemeImages(ThemeImages(currentBookData));
     TobaloNavigator::ShowPopup(unitSelectPopup, audioSelectPopup, MotionType::LR,
                                [this] { HideUnitSelectPopup(); });
     unitSelectPopup->SetPositionInit();
@@ -77,6 +85,7 @@ void TobaloManager::HideUnitSelectPopup() {
 void TobaloManager::ShowAudioPlayerPopup(BookType book) {
     if (!LoadCurrentBookData(book)) return;
     audioPlayerPopup->SetBookType(currentBookType);
+    audioPlayerPopup->SetThemeImages(ThemeImages(currentBookData));
     TobaloNavigator::ShowPopup(audioPlayerPopup, audioSelectPopup, MotionType::LR,
                                [this] { HideAudioPlayerPopup(); });
     StartRoutine(CoCheckAudioTrackAssetBundle());
@@ -115,8 +124,9 @@ void TobaloManager::OpenContents(ContentsListMenu* entry) {
         if (entry->GetIsOnCover()) {
             if (!IsAvailableNetwork()) {
                 TobaloNavigator* alerts = navigator;
-                ON_SHOW_ALERT("Please connect internet and try again.", "No internet connection.",
-                              [alerts] { alerts->HideAlert(); });
+                alerts->ShowAlert(AlertMessage{"Please connect internet and try again.",
+                                               "No internet connection.", "", AlertPictures::NO_CONNECTION},
+                                  [alerts] { alerts->HideAlert(); });
                 return;
             }
             if (entry->IsDownloading()) return;

@@ -12,9 +12,11 @@
 #include "content/content_test_support.h"
 #include "content/custom_certificate_handler.h"
 #include "content/tobalo_asset_manager.h"
+#include "engine/automation/node_path.h"
 #include "engine/net/http.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/contents_list_menu.h"
 #include "menus/contents_list_menu_layout.h"
 #include "shell/alert_popup.h"
@@ -37,9 +39,9 @@ protected:
         navigator = TobaloNavigatorLayout::Build(canvas.get());
         navigator->Initialize();
         // As the controller wires it.
-        assetManager.ON_SHOW_ALERT = [this](std::string_view alert, std::string_view error) {
-            alerts.push_back({std::string(alert), std::string(error)});
-            navigator->ShowAlert(alert, error, [this] { navigator->HideAlert(); });
+        assetManager.ON_SHOW_ALERT = [this](const AlertMessage& message) {
+            alerts.push_back(message);
+            navigator->ShowAlert(message, [this] { navigator->HideAlert(); });
         };
         // As the controller finds and taps it: a song entry under its cover, now downloading.
         entry = ContentsListMenuLayout::Build(canvas.get(), 1);
@@ -61,8 +63,15 @@ protected:
     std::unique_ptr<engine::Canvas> canvas;
     TobaloNavigator* navigator = nullptr;
     ContentsListMenu* entry = nullptr;
-    std::vector<std::pair<std::string, std::string>> alerts;
+    std::vector<AlertMessage> alerts;
 };
+
+// What a parent reads first holds no address, port, path or curl's words: those go under "Details".
+void ExpectPlain(const std::string& text) {
+    for (const char* technical :
+         {"://", "/", "port", "curl", "SSL", "HTTP", "Failed to", "Could not", "Couldn't"})
+        EXPECT_EQ(text.find(technical), std::string::npos) << "\"" << text << "\" holds " << technical;
+}
 
 TEST_F(MovieDownloadTest, TheWholeVideoReplacesAnyOldFileAndTheCoverGoes) {
     const Bytes video = Noise(600000, 3);
@@ -83,6 +92,7 @@ struct MovieFailure {
     std::string name;
     // Breaks the road to the video; may hand back a stand-in server that must outlive the download.
     std::function<std::shared_ptr<void>(TobaloAssetManager&)> breakRoad;
+    std::string plainReason = "The server could not be reached.";
 };
 
 void PrintTo(const MovieFailure& failure, std::ostream* out) {
@@ -109,9 +119,15 @@ TEST_P(MovieDownloadFailureTest, ShowsTheAlertWithTheRequestsErrorAndLeavesTheEn
     Download();
 
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].first, "An error occurred while downloading.");
-    EXPECT_NE(alerts[0].second, "");
-    EXPECT_TRUE(Logged(errors, alerts[0].second)) << "the request's error text is logged";
+    EXPECT_EQ(alerts[0].alert, "An error occurred while downloading.");
+    EXPECT_EQ(alerts[0].error, GetParam().plainReason);
+    EXPECT_NE(alerts[0].detail, "");
+    EXPECT_TRUE(Logged(errors, alerts[0].detail)) << "the request's error text is logged";
+    ExpectPlain(alerts[0].alert);
+    ExpectPlain(alerts[0].error);
+    auto* detail = static_cast<engine::Text*>(engine::FindByPath(*canvas, "AlertPopup/detailText").front());
+    EXPECT_TRUE(detail->ActiveSelf());
+    EXPECT_EQ(detail->text, "Details: " + alerts[0].detail);
     EXPECT_TRUE(entry->GetIsOnCover());
     EXPECT_TRUE(entry->CoverImage()->ActiveSelf());
     EXPECT_FLOAT_EQ(entry->CoverImage()->fillAmount, 1) << "the cover is whole again";
@@ -134,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](TobaloAssetManager&) {
                                        fs::remove_all(MovieDownloadTest::server->Served() / "sound");
                                        return std::shared_ptr<void>();
-                                   }},
+                                   },
+                                   "The video is not on the server."},
                       MovieFailure{"ConnectionCutInTheBody", LyingAnswer(LyingServer::CutBody())},
                       MovieFailure{"ServerStallsInTheBody", LyingAnswer(LyingServer::CutBody(), true)},
                       MovieFailure{"RedirectedElsewhere", LyingAnswer(LyingServer::Redirect())},
@@ -153,14 +170,39 @@ TEST_F(MovieDownloadTest, AFullDataFolderShowsTheAlertAndLeavesNoPartOfTheVideo)
     Download();
 
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].first, "An error occurred while downloading.");
-    EXPECT_TRUE(Logged(errors, alerts[0].second));
+    EXPECT_EQ(alerts[0].alert, "An error occurred while downloading.");
+    EXPECT_TRUE(Logged(errors, alerts[0].detail));
+    ExpectPlain(alerts[0].error);
+    if (full.Mounted()) {
+        EXPECT_EQ(alerts[0].error, "There is not enough space on this device.");
+    }
     EXPECT_FALSE(fs::exists(Stored()));
     if (full.Mounted()) {
         EXPECT_THAT(FilesBelow(SaveDirectory() / "sound"), IsEmpty());
     }
     EXPECT_TRUE(entry->GetIsOnCover());
     EXPECT_FALSE(entry->IsDownloading()) << "a second tap may try again";
+}
+
+// Without the content server's settings nothing is asked of any server: the alert says what the
+// app needs, in words a parent can act on.
+TEST_F(MovieDownloadTest, WithoutServerSettingsTheAlertSaysWhatIsMissing) {
+    const size_t requests = server->Requests().size();
+    for (auto unset : {+[](TobaloAssetManager& m) { m.serverUrl.clear(); },
+                       +[](TobaloAssetManager&) { CustomCertificateHandler::PUBLIC_KEY.clear(); }}) {
+        alerts.clear();
+        unset(assetManager);
+        entry->SetIsDownloading(true);
+        Download();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].alert, "Videos need the content server's address and key: see `tobalo --help`");
+        EXPECT_EQ(alerts[0].picture, AlertPictures::SETTINGS);
+        ExpectPlain(alerts[0].alert);
+        EXPECT_TRUE(entry->GetIsOnCover());
+        EXPECT_FALSE(entry->IsDownloading());
+        navigator->GetAlertPopup()->OnClickOkButton();
+    }
+    EXPECT_EQ(server->Requests().size(), requests);
 }
 
 // A body far longer than its announced length: only the announced bytes are taken, never the

@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "model/enums.h"
+#include "shell/alert_message.h"
 
 class VideoDownloadEntry;
 class EbookSprites;
@@ -32,8 +33,8 @@ public:
     std::string error;
     // Base address of the content server, ending in "/00_eltapp/Quillory/".
     std::string serverUrl;
-    // Shows a video download failure (alert, error text); the alert closes on OK.
-    engine::Callback<std::string_view, std::string_view> ON_SHOW_ALERT;
+    // Shows a video download failure; the alert closes on OK.
+    engine::Callback<const AlertMessage&> ON_SHOW_ALERT;
 
     std::string GetSaveDirectoryPath() const;
     std::string GetDownloadAssetsPath(std::string_view name) const;
@@ -68,8 +69,9 @@ private:
                                                         std::string folder, std::string key);
     // Keeps the failure's text in `error` and gives it as the result.
     engine::Failure Fail(std::string errorText);
+    // `reason` is the plain sentence and picture for the technical `errorText`.
     void OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& fileName,
-                                   const std::string& errorText);
+                                   const std::string& errorText, const AlertMessage& reason);
 
     // The videos being fetched, by file name.
     std::set<std::string, std::less<>> downloadingMovieFiles;

@@ -1,6 +1,7 @@
 // The asset manager's on-demand download of one unit's video.
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,29 @@ private:
     std::string name_;
 };
 
+constexpr const char* kDownloadFailed = "An error occurred while downloading.";
+
+// What a parent reads for a request that failed: the server's answer when it gave one.
+AlertMessage RequestFailure(const engine::HttpRequest& request) {
+    if (request.StatusCode() == 404)
+        return {kDownloadFailed, "The video is not on the server.", request.Error(),
+                AlertPictures::VIDEO_MISSING};
+    return {kDownloadFailed, "The server could not be reached.", request.Error(), AlertPictures::SERVER};
+}
+
+// A video that could not be written: most often a full device.
+AlertMessage WriteFailure(const std::string& folder, size_t bytes, const std::string& errorText) {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    const bool full =
+        errorText.find("No space left") != std::string::npos || (!error && space.available < bytes);
+    if (full)
+        return {kDownloadFailed, "There is not enough space on this device.", errorText,
+                AlertPictures::NO_SPACE};
+    return {kDownloadFailed, "The video could not be saved on this device.", errorText,
+            AlertPictures::NO_SPACE};
+}
+
 }  // namespace
 
 bool TobaloAssetManager::IsDownloadingMovieFile(std::string_view fileName) const {
@@ -42,6 +66,13 @@ bool TobaloAssetManager::IsDownloadingMovieFile(std::string_view fileName) const
 
 engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entry, std::string fileName) {
     MovieDownloadMark mark(downloadingMovieFiles, fileName);
+    if (serverUrl.empty() || CustomCertificateHandler::PUBLIC_KEY.empty()) {
+        // Nothing to ask: the installation has not been told where the videos are.
+        OnDownloadMovieFileFailed(entry, fileName, "No content server settings (serverUrl, serverKey)",
+                                  {"Videos need the content server's address and key: see `tobalo --help`",
+                                   "", "", AlertPictures::SETTINGS});
+        co_return;
+    }
     // The entry may meanwhile show another unit's video: then this download leaves it alone.
     auto showsIt = [entry, &fileName] { return entry->GetVideoFileName() == fileName; };
     std::string kind = ToLower(Name(entry->GetMenuType()));
@@ -53,7 +84,7 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
         co_await engine::NextFrame();
     }
     if (!request->Succeeded()) {
-        OnDownloadMovieFileFailed(entry, fileName, request->Error());
+        OnDownloadMovieFileFailed(entry, fileName, request->Error(), RequestFailure(*request));
         co_return;
     }
     if (showsIt()) entry->FillCoverImage(request->DownloadProgress());
@@ -71,7 +102,7 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
     };
     co_await engine::CoRunOffMainThread(std::move(write));
     if (!writeError.empty()) {
-        OnDownloadMovieFileFailed(entry, fileName, writeError);
+        OnDownloadMovieFileFailed(entry, fileName, writeError, WriteFailure(folder, body.size(), writeError));
         co_return;
     }
     co_await engine::NextFrame();
@@ -81,9 +112,9 @@ engine::Routine TobaloAssetManager::CoDownloadMovieFile(VideoDownloadEntry* entr
 }
 
 void TobaloAssetManager::OnDownloadMovieFileFailed(VideoDownloadEntry* entry, const std::string& fileName,
-                                                   const std::string& errorText) {
+                                                   const std::string& errorText, const AlertMessage& reason) {
     Logger::Error(errorText);
-    ON_SHOW_ALERT("An error occurred while downloading.", errorText);
+    ON_SHOW_ALERT(reason);
     if (entry->GetVideoFileName() != fileName) return;
     entry->SetIsDownloading(false);
     entry->SetCoverImage(true);

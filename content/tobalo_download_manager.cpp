@@ -36,8 +36,8 @@ engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookDownloadTile* ti
     currentProgress = 0;
     isDownloading = true;
     if (engine::KeyValueStore::Shared().Get(EbookConstants::CONTENTS_DATA_KEY) == 0) {
-        if (!co_await assetManager->CoDownloadContentsDataZip()) {
-            FailDownload(tile, book, "Accured error when downloading contents data.");
+        if (engine::Result<> data = co_await assetManager->CoDownloadContentsDataZip(); !data) {
+            FailDownload(tile, book, "Accured error when downloading contents data.", data.error);
             co_return;
         }
     }
@@ -46,7 +46,7 @@ engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookDownloadTile* ti
         currentProgress += 1;
         if (!archive) {
             if (step.kind == AssetZipType::STORY) engine::Logger::Log(archive.error);
-            FailDownload(tile, book, step.failure);
+            FailDownload(tile, book, step.failure, archive.error);
             co_return;
         }
     }
@@ -54,8 +54,11 @@ engine::Routine TobaloDownloadManager::CoDownloadSelectBook(BookDownloadTile* ti
     isDownloading = false;
 }
 
-void TobaloDownloadManager::FailDownload(BookDownloadTile* tile, BookType book, std::string_view message) {
-    ON_SHOW_ALERT(message, "[Application will be Closed.]", [] { TobaloApplication::ExitApplication(); });
+void TobaloDownloadManager::FailDownload(BookDownloadTile* tile, BookType book, std::string_view message,
+                                         std::string_view reason) {
+    ON_SHOW_ALERT(AlertMessage{std::string(message), "[Application will be Closed.]", std::string(reason),
+                               AlertPictures::SERVER},
+                  [] { TobaloApplication::ExitApplication(); });
     InitializeCurrentBookListMenu(tile, book);
     isDownloading = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "model/enums.h"
+#include "shell/alert_message.h"
 
 class TobaloAssetManager;
 class BookDownloadTile;
@@ -16,8 +17,8 @@ class TobaloDownloadManager : public engine::Node {
 public:
     const char* ClassName() const override { return "TobaloDownloadManager"; }
 
-    // Shows a failure (alert, error text, the action of its OK button).
-    engine::Callback<std::string_view, std::string_view, engine::Callback<>> ON_SHOW_ALERT;
+    // Shows a failure and the action of its OK button.
+    engine::Callback<const AlertMessage&, engine::Callback<>> ON_SHOW_ALERT;
 
     void Initialize(TobaloAssetManager* manager);
     engine::Routine CoDownloadSelectBook(BookDownloadTile* tile, BookType book);
@@ -30,7 +31,9 @@ public:
     bool IsDownloading() const { return isDownloading; }
 
 private:
-    void FailDownload(BookDownloadTile* tile, BookType book, std::string_view message);
+    // `reason`: the failed archive's technical error, shown only under "Details".
+    void FailDownload(BookDownloadTile* tile, BookType book, std::string_view message,
+                      std::string_view reason);
 
     TobaloAssetManager* assetManager = nullptr;
     int totalProgress = 4;

@@ -27,6 +27,10 @@ void AudioPlayerPopup::SetBookType(BookType book) {
     cdNumText->color = EbookUtils::GetBookTypeColor(book);
 }
 
+void AudioPlayerPopup::SetThemeImages(std::vector<std::string> pictures) {
+    unitPictures = std::move(pictures);
+}
+
 void AudioPlayerPopup::Show() {
     UIPopup::Show();
     Initialize();
@@ -67,8 +71,11 @@ void AudioPlayerPopup::SetData(EbookTrackAudioClips* library) {
     trackAudioClips = library;
     musicClips = library ? library->audioClips : std::vector<std::string>{};
     MakeTrackList();
+    if (musicClips.empty()) return;
+    // The header names the track that play starts with, before play.
+    if (!isPlay && !isPause && !trackDecoding) ShowCurrentTitle();
     // Play starts the first track: decoded ahead, the press does not wait for it.
-    if (library && !musicClips.empty()) library->DecodeAhead(musicClips.front());
+    library->DecodeAhead(musicClips.front());
 }
 
 void AudioPlayerPopup::MakeTrackList() {
@@ -84,6 +91,12 @@ void AudioPlayerPopup::MakeTrackList() {
             row->SetScale({1, 1});
         }
         row->SetCardText(musicClips[i]);
+        const int unit = AudioTrackUnit::UnitOf(musicClips[i]);
+        row->SetPictures(AudioTrackUnit::KindIconOf(musicClips[i]),
+                         unit >= 1 && static_cast<size_t>(unit) <= unitPictures.size()
+                             ? unitPictures[static_cast<size_t>(unit - 1)]
+                             : std::string());
+        row->SetPlaying(false, EbookUtils::GetBookTypeColor(currentBookType));
         row->SetCardIndex(static_cast<int>(i));
         row->setTextColor(kOtherRow);
         row->ON_CLICK_CARD = [this](AudioTrackUnit* tapped) { onClickTrack(tapped); };
@@ -292,9 +305,15 @@ void AudioPlayerPopup::InitPlayTimeInit() {
     clipTimeText->text = "00:00 / 00:00";
 }
 
+// The playing row also wears the book's colour, and the list scrolls to it.
 void AudioPlayerPopup::chkNowList() {
-    for (AudioTrackUnit* row : audioTrackList)
-        row->setTextColor(row->GetCardIndex() == currentTrack ? kCurrentRow : kOtherRow);
+    const engine::Color bookColor = EbookUtils::GetBookTypeColor(currentBookType);
+    for (AudioTrackUnit* row : audioTrackList) {
+        const bool current = row->GetCardIndex() == currentTrack;
+        row->setTextColor(current ? kCurrentRow : kOtherRow);
+        row->SetPlaying(current, bookColor);
+        if (current) trackScrollRect->CenterOn(*row);
+    }
 }
 
 // Closing.

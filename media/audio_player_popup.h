@@ -29,6 +29,8 @@ public:
     engine::Camera* mainCamera = nullptr;
 
     void SetBookType(BookType book);
+    // The book's units' theme pictures, in unit order: each track row shows its unit's.
+    void SetThemeImages(std::vector<std::string> pictures);
     void SetData(EbookTrackAudioClips* library);
     void Initialize() override;
     void Show() override;
@@ -116,4 +118,5 @@ private:
     int nowBookNum = 1;
     EbookTrackAudioClips* trackAudioClips = nullptr;
     std::vector<engine::Button::ListenerId> buttonListeners;
+    std::vector<std::string> unitPictures;
 };

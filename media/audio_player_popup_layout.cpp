@@ -32,8 +32,20 @@ AudioTrackUnit* AudioPlayerPopupLayout::BuildRow(engine::UINode* parent, int ind
     button->color = ShellStyle::NAVY;
     button->pressDip = 3;
     row->listBtn = button;
-    auto* text =
-        ShellStyle::AddLabel(row, "trackListText", 46, engine::Color::White(), {kRowSize.x - 60, 80}, {0, 4});
+    // The kind in a white disc, the unit's picture, then the name.
+    auto* disc = row->AddChild<engine::Image>("kindDisc");
+    disc->sprite = UiArt::Load("round_button");
+    disc->SetSizeDelta({72, 72});
+    disc->SetAnchoredPosition({-kRowSize.x / 2 + 52, 2});
+    disc->raycastTarget = false;
+    row->kindImage = disc->AddChild<engine::Image>("kindImage");
+    row->kindImage->SetSizeDelta({52, 52});
+    row->kindImage->SetAnchoredPosition({0, 3});
+    row->kindImage->raycastTarget = false;
+    row->themeImage = ShellStyle::AddEmoji(row, "themeImage", "", 54, {-kRowSize.x / 2 + 136, 2});
+    constexpr float kTextLeft = 184;
+    auto* text = ShellStyle::AddLabel(row, "trackListText", 46, engine::Color::White(),
+                                      {kRowSize.x - kTextLeft - 30, 80}, {(kTextLeft - 30) / 2, 4});
     text->horizontalAlign = engine::HorizontalAlign::Left;
     row->trackListText = text;
     return row;
@@ -90,19 +102,19 @@ void AudioPlayerPopupLayout::BuildControls(AudioPlayerPopup* p, engine::UINode* 
 
     using MediaStyle::AddIconButton;
     p->prevButton =
-        AddIconButton(panel, "prevButton", "prevButtonImage", UiArt::Load("arrow_left"), {-300, -350});
+        AddIconButton(panel, "prevButton", "prevButtonImage", UiArt::Load("icon_previous"), {-300, -350});
     p->playButton = AddIconButton(panel, "playButton", "playButtonImage", p->playSprite, {-100, -350},
                                   &p->playButtonImage, 170);
-    p->stopButton = AddIconButton(panel, "stopButton", "stopButtonImage",
-                                  MediaStyle::Icon("\xE2\x8F\xB9\xEF\xB8\x8F"), {100, -350});  // stop square
+    p->stopButton =
+        AddIconButton(panel, "stopButton", "stopButtonImage", UiArt::Load("icon_stop"), {100, -350});
     p->nextButton =
-        AddIconButton(panel, "nextButton", "nextButtonImage", UiArt::Load("arrow_right"), {300, -350});
+        AddIconButton(panel, "nextButton", "nextButtonImage", UiArt::Load("icon_next"), {300, -350});
 }
 
 AudioPlayerPopup* AudioPlayerPopupLayout::Build(engine::UINode* parent) {
     auto* p = parent->AddChild<AudioPlayerPopup>("AudioPlayerPopup");
-    p->playSprite = MediaStyle::Icon("\xE2\x96\xB6\xEF\xB8\x8F");   // play
-    p->pauseSprite = MediaStyle::Icon("\xE2\x8F\xB8\xEF\xB8\x8F");  // pause
+    p->playSprite = UiArt::Load("icon_play");
+    p->pauseSprite = UiArt::Load("icon_pause");
     auto* backdrop = p->AddChild<engine::Image>("backdrop");
     ShellStyle::Stretch(backdrop);
     backdrop->color = kBackdrop;

@@ -37,9 +37,9 @@ FlashCardComponent* FlashCardPopupLayout::BuildCard(engine::UINode* parent, int 
     card->cardText->wordWrap = true;
     card->cardTextGroup->localRotationY = -90;
 
-    card->listenButton = MediaStyle::AddIconButton(card, "listenButton", "listenButtonImage",
-                                                   MediaStyle::Icon("\xF0\x9F\x94\x8A"),  // speaker
-                                                   {kCardSize.x / 2 - 110, -kCardSize.y / 2 + 110});
+    card->listenButton =
+        MediaStyle::AddIconButton(card, "listenButton", "listenButtonImage", UiArt::Load("icon_listen"),
+                                  {kCardSize.x / 2 - 110, -kCardSize.y / 2 + 110});
     return card;
 }
 

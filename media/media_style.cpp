@@ -2,20 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/text_image.h"
-#include "engine/render/text_layout.h"
 #include "model/ebook_utils.h"
 #include "shell/shell_style.h"
 #include "shell/ui_art.h"
 
 namespace MediaStyle {
-
-std::shared_ptr<engine::Texture> Icon(std::string_view emoji) {
-    engine::TextStyle style;
-    style.fontSize = ICON_SIZE;
-    style.color = ShellStyle::NAVY;
-    return engine::RenderTextWhenDrawn(engine::TextLayout::Layout(emoji, style)).texture;
-}
 
 engine::UINode* AddAlbumCover(engine::UINode* parent, std::string name, BookType book,
                               engine::Vec2 position) {

@@ -13,10 +13,7 @@
 namespace MediaStyle {
 
 inline constexpr float BUTTON_SIZE = 130;
-inline constexpr float ICON_SIZE = 72;
 
-// A picture for a button: a colour emoji drawn once.
-std::shared_ptr<engine::Texture> Icon(std::string_view emoji);
 // A round white button at `position` whose picture is the child image `iconName`.
 engine::Button* AddIconButton(engine::UINode* parent, std::string name, std::string iconName,
                               std::shared_ptr<engine::Texture> icon, engine::Vec2 position,

@@ -30,8 +30,7 @@ void TobaloPlayerLayout::BuildPanel(TobaloPlayer* p, engine::UINode* panel) {
     using MediaStyle::AddIconButton;
     p->playButton = AddIconButton(row, "playButton", "playButtonImage", p->playSprite, {-845, 0},
                                   &p->playButtonImage, 150);
-    p->stopButton = AddIconButton(row, "stopButton", "stopButtonImage",
-                                  MediaStyle::Icon("\xE2\x8F\xB9\xEF\xB8\x8F"), {-700, 0});  // stop square
+    p->stopButton = AddIconButton(row, "stopButton", "stopButtonImage", UiArt::Load("icon_stop"), {-700, 0});
 
     auto* progress = AddTouchBar<VideoPlayerProgressBar>(row, "progressBar", 1030, -610);
     auto* track = MediaStyle::AddBar(progress, "baseImage", kTrack, {1030, 28});
@@ -57,12 +56,13 @@ void TobaloPlayerLayout::BuildPanel(TobaloPlayer* p, engine::UINode* panel) {
 
 TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     auto* p = parent->AddChild<TobaloPlayer>("TobaloPlayer");
-    p->playSprite = MediaStyle::Icon("\xE2\x96\xB6\xEF\xB8\x8F");       // play
-    p->pauseSprite = MediaStyle::Icon("\xE2\x8F\xB8\xEF\xB8\x8F");      // pause
-    p->volumeSprite = MediaStyle::Icon("\xF0\x9F\x94\x8A");             // speaker
-    p->muteSprite = MediaStyle::Icon("\xF0\x9F\x94\x87");               // muted speaker
-    p->repeatOnSprite = MediaStyle::Icon("\xF0\x9F\x94\x81");           // repeat arrows
-    p->repeatOffSprite = MediaStyle::Icon("\xE2\x9E\xA1\xEF\xB8\x8F");  // once: an arrow
+    p->playSprite = UiArt::Load("icon_play");
+    p->pauseSprite = UiArt::Load("icon_pause");
+    p->volumeSprite = UiArt::Load("icon_volume");
+    p->muteSprite = UiArt::Load("icon_mute");
+    // Repeat off is the same loop, dimmed: it never reads as "next".
+    p->repeatOnSprite = UiArt::Load("icon_repeat");
+    p->repeatOffSprite = UiArt::Load("icon_repeat_off");
 
     auto* backdrop = p->AddChild<engine::Image>("backdrop");
     ShellStyle::Stretch(backdrop);
@@ -103,8 +103,8 @@ TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     p->bottomGroupRectTf = panel;
     BuildPanel(p, panel);
 
-    p->openButton = MediaStyle::AddIconButton(p, "openButton", "openButtonImage",
-                                              MediaStyle::Icon("\xF0\x9F\x94\xBC"), {-110, 110});  // up
+    p->openButton =
+        MediaStyle::AddIconButton(p, "openButton", "openButtonImage", UiArt::Load("icon_open"), {-110, 110});
     p->openButton->SetAnchors({1, 0}, {1, 0});
     p->openButton->SetActive(false);
     p->SetActive(false);  // the screen's clean-up runs once, on a complete screen

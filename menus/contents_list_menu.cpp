@@ -3,21 +3,22 @@
 #include <string_view>
 
 #include "model/ebook_utils.h"
+#include "shell/ui_art.h"
 
 namespace {
 
 std::string_view IconOf(ContentsListMenuType type) {
     switch (type) {
         case ContentsListMenuType::FLASH_CARD:
-            return "\xF0\x9F\x83\x8F";  // joker card
+            return "icon_cards";
         case ContentsListMenuType::SOUND:
-            return "\xF0\x9F\x8E\xB5";  // musical note
+            return "icon_song";
         case ContentsListMenuType::CHANT:
-            return "\xF0\x9F\xA5\x81";  // drum
+            return "icon_chant";
         case ContentsListMenuType::STORY:
-            return "\xF0\x9F\x93\x96";  // open book
+            return "icon_story";
         case ContentsListMenuType::WORD_GAME:
-            return "\xF0\x9F\x8E\xAE";  // game controller
+            return "icon_game";
         case ContentsListMenuType::NONE:
             break;
     }
@@ -32,7 +33,11 @@ void ContentsListMenu::Initialize(ContentsListMenuType type) {
         contentNameText->text = EbookUtils::GetContentsListMenuName(type);
         contentNameText->characterSpacing = 0;
     }
-    if (contentIconText) contentIconText->text = std::string(IconOf(type));
+    if (contentIconImage) {
+        const std::string_view icon = IconOf(type);
+        contentIconImage->sprite = icon.empty() ? nullptr : UiArt::Load(icon);
+        contentIconImage->SetActive(!icon.empty());
+    }
 }
 
 void ContentsListMenu::SetBgImage(std::shared_ptr<engine::Texture> picture) {

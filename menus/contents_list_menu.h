@@ -46,7 +46,7 @@ private:
     engine::Image* bgImage = nullptr;
     engine::Text* contentNameText = nullptr;
     // The kind's picture, so that a child who cannot read finds it.
-    engine::Text* contentIconText = nullptr;
+    engine::Image* contentIconImage = nullptr;
     engine::Image* coverImage = nullptr;
     ContentsListMenuType menuType = ContentsListMenuType::NONE;
     bool isOnCover = false;

@@ -11,7 +11,9 @@ ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layo
     entry->SetSizeDelta(ENTRY_SIZE);
     ShellStyle::AddPanel(entry, ENTRY_SIZE, {0, 0});
     entry->bgImage = MenuStyle::AddRounded(entry, "bgImage", engine::Color::White(), {260, 260}, {0, 60});
-    entry->contentIconText = ShellStyle::AddEmoji(entry->bgImage, "contentIconText", "", 150, {0, 0});
+    entry->contentIconImage = entry->bgImage->AddChild<engine::Image>("contentIconImage");
+    entry->contentIconImage->SetSizeDelta({190, 190});
+    entry->contentIconImage->raycastTarget = false;
     entry->contentNameText = ShellStyle::AddLabel(entry, "contentNameText", 56, ShellStyle::NAVY,
                                                   {ENTRY_SIZE.x - 20, 90}, {0, -148});
 

@@ -38,6 +38,11 @@ void UnitListComponent::SetBookTypeColor(BookType book) {
     for (size_t i = 0; i < tiles; ++i) unitListMenus[i]->SetBgImageColor(bookTypeColor);
 }
 
+void UnitListComponent::SetThemeImages(const std::vector<std::string>& pictures) {
+    for (size_t i = 0; i < unitListMenus.size(); ++i)
+        unitListMenus[i]->SetThemeImage(i < pictures.size() ? pictures[i] : std::string());
+}
+
 void UnitListComponent::InitListPosition() {
     if (currentListPage == 1) return;
     MoveToPage(1, kResetSeconds);

@@ -1,6 +1,7 @@
 // The book's units as numbered tiles on a strip paged five at a time by arrows or a swipe.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -25,6 +26,8 @@ public:
     // Back to page 1 at once, with the arrows updated.
     void InitListPosition();
     void SetBookTypeColor(BookType book);
+    // Tile i shows pictures[i] (none past the list's end).
+    void SetThemeImages(const std::vector<std::string>& pictures);
     void OnSelectUnit(UnitListMenu* menu);
 
     const std::vector<UnitListMenu*>& UnitListMenus() const { return unitListMenus; }

@@ -7,3 +7,9 @@ void UnitListMenu::SetName(const std::string& name) {
 void UnitListMenu::SetBgImageColor(engine::Color color) {
     if (bgImage) bgImage->color = color;
 }
+
+void UnitListMenu::SetThemeImage(const std::string& picture) {
+    if (!themeImage) return;
+    themeImage->text = picture;
+    themeImage->SetActive(!picture.empty());
+}

@@ -1,4 +1,4 @@
-// One numbered unit tile, tinted with the book's colour.
+// One numbered unit tile, tinted with the book's colour, with its theme's picture over "Unit N".
 #pragma once
 
 #include <string>
@@ -20,15 +20,19 @@ public:
     int GetUnitIndex() const { return unitIndex; }
     void SetName(const std::string& name);
     void SetBgImageColor(engine::Color color);
+    // The theme's picture (an emoji); empty shows none.
+    void SetThemeImage(const std::string& picture);
     void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_UNIT(this); }
 
     engine::Color BgImageColor() const { return bgImage ? bgImage->color : engine::Color::White(); }
     std::string UnitName() const { return unitNameText ? unitNameText->text : std::string(); }
+    std::string ThemeImage() const { return themeImage ? themeImage->text : std::string(); }
 
 private:
     friend struct UnitListMenuLayout;
 
     engine::Image* bgImage = nullptr;
     engine::Text* unitNameText = nullptr;
+    engine::Text* themeImage = nullptr;
     int unitIndex = -1;
 };

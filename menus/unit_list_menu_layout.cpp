@@ -18,10 +18,15 @@ UnitListMenu* UnitListMenuLayout::Build(engine::UINode* parent, int layoutIndex,
     shadow->SetSizeDelta({TILE_SIZE.x + 48, TILE_SIZE.y + 48});
     shadow->SetAnchoredPosition({0, -12});
     tile->bgImage = MenuStyle::AddRounded(tile, "bgImage", engine::Color::White(), TILE_SIZE, {0, 0});
+    // The picture on top, "Unit N" on one line under it; the tile's bottom edge stays free.
+    tile->themeImage = ShellStyle::AddEmoji(tile, "themeImage", "", THEME_IMAGE_SIZE, {0, 58});
+    tile->themeImage->SetActive(false);
     engine::Text* caption =
-        ShellStyle::AddLabel(tile, "caption", 44, engine::Color::White(), {TILE_SIZE.x, 60}, {0, 92});
+        ShellStyle::AddLabel(tile, "caption", 48, engine::Color::White(), {150, 70}, {-83, -56});
     caption->text = "Unit";
+    caption->SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
     tile->unitNameText =
-        ShellStyle::AddLabel(tile, "unitNameText", 150, engine::Color::White(), {TILE_SIZE.x, 180}, {0, -24});
+        ShellStyle::AddLabel(tile, "unitNameText", 68, engine::Color::White(), {110, 70}, {59, -52});
+    tile->unitNameText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     return tile;
 }

@@ -5,6 +5,7 @@
 
 struct UnitListMenuLayout {
     static constexpr engine::Vec2 TILE_SIZE{280, 280};
+    static constexpr float THEME_IMAGE_SIZE = 110;
 
     static UnitListMenu* Build(engine::UINode* parent, int layoutIndex, engine::Vec2 position);
 };

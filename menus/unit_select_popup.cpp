@@ -13,6 +13,10 @@ void UnitSelectPopup::SetBookType(BookType book) {
     unitListComponent->SetBookTypeColor(book);
 }
 
+void UnitSelectPopup::SetThemeImages(const std::vector<std::string>& pictures) {
+    unitListComponent->SetThemeImages(pictures);
+}
+
 void UnitSelectPopup::SetPositionInit() {
     unitListComponent->InitListPosition();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -20,6 +21,8 @@ public:
 
     void Initialize() override;
     void SetBookType(BookType book);
+    // The units' theme pictures, in unit order.
+    void SetThemeImages(const std::vector<std::string>& pictures);
     void SetPositionInit();
     void SetBgCoverImageEnable(bool enable);
     void CompleteShowMotion() override { SetBgCoverImageEnable(true); }

@@ -10,7 +10,8 @@ struct BookSetting {
     std::string flashcard;
     std::string sentencebuilder;
     std::string game;
-    std::string gametype;  // "GAME01" .. "GAME07"
+    std::string gametype;    // "GAME01" .. "GAME07"
+    std::string themeImage;  // the unit's theme as a picture (an emoji), for those who cannot read yet
 
     bool operator==(const BookSetting&) const = default;
 };

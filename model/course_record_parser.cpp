@@ -113,6 +113,7 @@ void ReadFields(const Fields& o, BookSetting& r) {
     Read(o, "sentencebuilder", r.sentencebuilder);
     Read(o, "game", r.game);
     Read(o, "gametype", r.gametype);
+    Read(o, "themeImage", r.themeImage);
 }
 
 template <>

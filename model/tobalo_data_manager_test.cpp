@@ -39,7 +39,7 @@ TEST_F(DataManagerTest, BookSettingsAreReadByTheBooksRecordName) {
         "book": "L3", "extra": [1, 2],
         "setting": [
             {"unit": 1, "flashcard": "l3_u1_flashcard", "sentencebuilder": "sb", "game": "l3_u1_game",
-             "gametype": "GAME04"},
+             "gametype": "GAME04", "themeImage": "\ud83d\udc36"},
             {"gametype": "GAME02", "unit": 9}
         ]})";
     const auto book = manager.LoadBookData(BookType::L3);
@@ -48,7 +48,8 @@ TEST_F(DataManagerTest, BookSettingsAreReadByTheBooksRecordName) {
     ASSERT_TRUE(book);
     EXPECT_EQ(book->book, "L3");
     ASSERT_EQ(book->setting.size(), 2u);
-    EXPECT_EQ(book->setting[0], (BookSetting{1, "l3_u1_flashcard", "sb", "l3_u1_game", "GAME04"}));
+    EXPECT_EQ(book->setting[0],
+              (BookSetting{1, "l3_u1_flashcard", "sb", "l3_u1_game", "GAME04", "\xF0\x9F\x90\xB6"}));
     // Entries are taken by position; absent keys stay empty.
     EXPECT_EQ(book->setting[1], (BookSetting{9, "", "", "", "GAME02"}));
     EXPECT_TRUE(errors.empty());

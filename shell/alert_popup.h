@@ -6,9 +6,11 @@
 
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
+#include "shell/alert_message.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -19,11 +21,15 @@ public:
     engine::Callback<> ON_CONFIRM;
 
     void Show(std::string_view alert, std::string_view error, engine::Callback<> closeAction);
+    // With its picture, and the technical reason under "Details" when there is one.
+    void Show(const AlertMessage& message, engine::Callback<> closeAction);
     void Hide();
     void OnClickOkButton();
     void SetButtonInteraction(bool enable);
     void SetAlertText(std::string_view text);
     void SetErrorText(std::string_view text);
+    // "Details: " and the reason, small; empty hides the line.
+    void SetDetailText(std::string_view text);
 
     bool IsShow() const { return isShow; }
     bool CanClose() const { return canClose; }
@@ -35,6 +41,8 @@ private:
     engine::Button* okButton = nullptr;
     engine::Text* alertText = nullptr;
     engine::Text* errorText = nullptr;
+    engine::Text* detailText = nullptr;
+    engine::Image* alertImage = nullptr;
     bool isShow = false;
     bool canClose = true;
 };

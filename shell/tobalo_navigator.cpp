@@ -138,6 +138,10 @@ void TobaloNavigator::ShowAlert(std::string_view alert, std::string_view error, 
     alertPopup->Show(alert, error, std::move(close));
 }
 
+void TobaloNavigator::ShowAlert(const AlertMessage& message, engine::Callback<> close) {
+    alertPopup->Show(message, std::move(close));
+}
+
 void TobaloNavigator::HideAlert() {
     alertPopup->Hide();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/callback.h"
 #include "engine/ui/ui_node.h"
 #include "model/enums.h"
+#include "shell/alert_message.h"
 
 namespace engine {
 class Button;
@@ -56,6 +57,7 @@ public:
     void PlayEffectSound(std::string_view name) { ON_PLAY_EFFECT_SOUND(name); }
 
     void ShowAlert(std::string_view alert, std::string_view error, engine::Callback<> close);
+    void ShowAlert(const AlertMessage& message, engine::Callback<> close);
     void HideAlert();
     void ShowDownloadAlert(std::string_view alert, std::optional<std::string_view> addString,
                            engine::Callback<> confirm, engine::Callback<> cancel);

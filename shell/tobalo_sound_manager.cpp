@@ -107,6 +107,23 @@ void TobaloSoundManager::PlayWord(std::string_view name) {
     wordAudioSource->Play();
 }
 
+void TobaloSoundManager::PlayBuiltInWord(std::string_view name) {
+    Logger::Log(Message("PlayWord : ", name));
+    auto clip = Lookup(effectAudioClips, name);
+    if (!clip) {
+        Logger::Log(Message("wordAudioClip is NULL : ", name));
+        return;
+    }
+    if (!wordAudioSource) return;
+    wordAudioSource->SetLoop(false);
+    wordAudioSource->SetClip(std::move(clip));
+    wordAudioSource->Play();
+}
+
+void TobaloSoundManager::StopWord() {
+    if (wordAudioSource) wordAudioSource->Stop();
+}
+
 float TobaloSoundManager::GetWordAudioClipTime() const {
     return wordAudioClip ? wordAudioClip->Length() : 0.0f;
 }

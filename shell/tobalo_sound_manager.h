@@ -32,6 +32,11 @@ public:
     void PlayLoopEffect(std::string_view name) { PlayEffect(name, true); }
     void StopLoopEffect(std::string_view name);
     void PlayWord(std::string_view name);
+    // A spoken clip built into the app (a game's instruction) on the word channel, in place of
+    // any word playing; traced like a word.
+    void PlayBuiltInWord(std::string_view name);
+    // Silences the word channel.
+    void StopWord();
 
     // Length of the word last looked up by PlayWord; 0 when it was missing.
     float GetWordAudioClipTime() const;

@@ -94,6 +94,24 @@ TEST_F(SoundManagerTest, WordLengthIsThatOfTheLastWordLookedUp) {
     EXPECT_NE(std::find(log.begin(), log.end(), "wordAudioClip is NULL : apple"), log.end());
 }
 
+// An instruction is a built-in clip spoken on the word channel: it replaces the word playing,
+// leaves the length of the last word alone, and stops on StopWord.
+TEST_F(SoundManagerTest, BuiltInWordsTakeTheWordChannel) {
+    auto* word =
+        &static_cast<AudioSourceNode*>(root->FindChild("TobaloSoundManager/wordAudioSource"))->channel;
+    manager->PlayBuiltInWord("c");
+    ASSERT_TRUE(word->Clip());
+    EXPECT_EQ(word->Clip()->Name(), "c");
+    EXPECT_TRUE(word->IsPlaying());
+    EXPECT_EQ(manager->GetWordAudioClipTime(), 0.0f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "PlayWord : c"), log.end());
+    for (auto* channel : effects) EXPECT_FALSE(channel->Clip()) << "not an effect";
+    manager->StopWord();
+    EXPECT_FALSE(word->IsPlaying());
+    manager->PlayBuiltInWord("instruction_none");
+    EXPECT_NE(std::find(log.begin(), log.end(), "wordAudioClip is NULL : instruction_none"), log.end());
+}
+
 TEST_F(SoundManagerTest, MusicLoopsFromTheStart) {
     manager->PlayBg("a");
     auto* bg = &static_cast<AudioSourceNode*>(root->FindChild("TobaloSoundManager/bgAudioSource"))->channel;

@@ -531,6 +531,78 @@ TEST_F(AppScenarioTest, ATapWhileADeveloperScreenLoadsOpensNothingUnderTheGame) 
               0);
 }
 
+// Every game's start panel speaks its instruction (a built-in clip, traced as a word) after the
+// start sound; its listen button says it again; Start silences it. The grid, pond, driving and
+// mole games show their first move with the hand.
+struct StartPanelCase {
+    const char* devGame;
+    const char* book;
+    int unit;
+    const char* screen;
+    const char* clip;
+    bool hand;
+};
+
+class StartPanelVoiceTest : public AppScenarioTest, public ::testing::WithParamInterface<StartPanelCase> {};
+
+TEST_P(StartPanelVoiceTest, TheInstructionIsSpokenAndTheListenButtonSaysItAgain) {
+    const StartPanelCase& game = GetParam();
+    appOptions.devGame = game.devGame;
+    appOptions.devBook = game.book;
+    appOptions.devUnit = game.unit;
+    int spoken = 0;
+    const std::string trace = std::string("PlayWord : ") + game.clip;
+    const int sink = engine::Logger::AddSink([&](engine::LogLevel, std::string_view line) {
+        if (line == trace) ++spoken;
+    });
+    Start();
+    const std::string screen = game.screen;
+    EXPECT_EQ(
+        Run("frames 5\nexpect " + screen + "/instructionListenButton visible\nexpect " + screen +
+            "/howToHand " + (game.hand ? "visible" : "hidden") + "\nwait 1.6\nexpect-log \"" + trace + "\""),
+        0);
+    EXPECT_EQ(spoken, 1);
+    EXPECT_EQ(Run("tap " + screen + "/instructionListenButton\nexpect-log \"" + trace + "\""), 0);
+    EXPECT_EQ(spoken, 2) << "the listen button says it again";
+    auto* voice = Find<AudioSourceNode>("wordAudioSource");
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->channel.IsPlaying());
+    ASSERT_TRUE(voice->channel.Clip());
+    EXPECT_EQ(voice->channel.Clip()->Name(), game.clip) << "the clip is built into the app";
+    EXPECT_EQ(Run("tap " + screen + "/startButton\nframes 1\nexpect " + screen + "/howToHand hidden"), 0);
+    // The game may speak its first word at once; the instruction is over either way.
+    const bool stillSpeaking =
+        voice->channel.IsPlaying() && voice->channel.Clip() && voice->channel.Clip()->Name() == game.clip;
+    EXPECT_FALSE(stillSpeaking) << "Start silences the instruction";
+    engine::Logger::RemoveSink(sink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, StartPanelVoiceTest,
+    ::testing::Values(StartPanelCase{"GAME01", "L1", 2, "Game01Main", "instruction_game01", false},
+                      StartPanelCase{"GAME02", "L1", 9, "Game08Main", "instruction_game02", true},
+                      StartPanelCase{"GAME03", "L1", 3, "Game03Main", "instruction_game03", false},
+                      StartPanelCase{"GAME04", "L3", 1, "Game04Main", "instruction_game04", true},
+                      StartPanelCase{"GAME05", "L4", 1, "Game05Main", "instruction_game05", true},
+                      StartPanelCase{"GAME06", "L1", 1, "Game06Main", "instruction_game06", false},
+                      StartPanelCase{"GAME07", "L3", 2, "Game07Main", "instruction_game07", true},
+                      StartPanelCase{"MOLE", "L1", 9, "Game02Main", "instruction_mole", true}),
+    [](const ::testing::TestParamInfo<StartPanelCase>& info) { return std::string(info.param.devGame); });
+
+// Leaving a game while its start panel speaks (back) silences the voice.
+TEST_F(AppScenarioTest, LeavingAGameSilencesItsInstruction) {
+    appOptions.devGame = "GAME04";
+    appOptions.devBook = "L3";
+    appOptions.devUnit = 1;
+    Start();
+    EXPECT_EQ(Run("frames 5\nwait 1.6\nexpect-log \"PlayWord : instruction_game04\""), 0);
+    auto* voice = Find<AudioSourceNode>("wordAudioSource");
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->channel.IsPlaying());
+    EXPECT_EQ(Run("key back\nframes 1\nexpect Game04Main hidden"), 0);
+    EXPECT_FALSE(voice->channel.IsPlaying());
+}
+
 TEST_F(AppScenarioTest, FlashCardsAndWordGamesOpenWithTheUnitsRecordsAndReturnToTheUnit) {
     Start();
     EXPECT_EQ(RunScript("open_contents.txt"), 0);

@@ -332,6 +332,28 @@ TEST_F(MediaScenarioTest, ACourseVideoPlaysToItsEndWithEveryPictureAtItsSoundsTi
 
 // Audio player.
 
+// The list follows the playing track: the last of the book's tracks, reached by previous from
+// the first, is scrolled into the list's view.
+TEST_F(MediaScenarioTest, TheListScrollsToThePlayingTrack) {
+    Start();
+    EXPECT_EQ(Run("frames 2\ntap BookListMenu0\ntap audioButton\nframes 2"), 0);
+    auto* player = Find<AudioPlayerPopup>("AudioPlayerPopup");
+    auto* list = Find<engine::UINode>("trackScrollRect");
+    ASSERT_TRUE(player && list);
+    ASSERT_GT(player->AudioTrackList().size(), 5u) << "more rows than the list shows";
+    const AudioTrackUnit* last = player->AudioTrackList().back();
+    auto inView = [&](const AudioTrackUnit* row) {
+        const engine::Rect view = list->RectInWorld(), shown = row->RectInWorld();
+        return shown.y >= view.y - 0.5f && shown.y + shown.h <= view.y + view.h + 0.5f;
+    };
+    EXPECT_FALSE(inView(last));
+    EXPECT_EQ(Run("tap AudioPlayerPopup/prevButton\nframes 2"), 0);
+    EXPECT_EQ(player->CurrentTrack(), static_cast<int>(player->AudioTrackList().size()) - 1);
+    EXPECT_TRUE(inView(last));
+    EXPECT_EQ(Run("tap AudioPlayerPopup/nextButton\nframes 2"), 0);
+    EXPECT_TRUE(inView(player->AudioTrackList().front()));
+}
+
 TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst) {
     auto* player = OpenAudioPlayerOnThreeTracks();
     ASSERT_TRUE(player);
@@ -367,11 +389,12 @@ TEST_F(MediaScenarioTest, ThreeTracksWrapBothWaysAndTheEndOfTheLastPlaysTheFirst
     expectCurrent(1, "U01", "Animals Chant");
     EXPECT_LT(player->Source().Time(), 0.1f);
 
-    // Closing and reopening: an empty title, no time, only the rows of the new opening.
+    // Closing and reopening: no time, only the rows of the new opening, and the header names the
+    // first track of the new opening, which play starts with.
     tracks->audioClips.resize(2);
     EXPECT_EQ(Run("key back\ntap audioButton\nframes 2"), 0);
     EXPECT_EQ(player->AudioTrackList().size(), 2u);
-    EXPECT_EQ(Run("expect clipTitleText text \"\"\nexpect clipTimeText text \"00:00 / 00:00\"\n"
+    EXPECT_EQ(Run("expect clipTitleText text \"Animals Song\"\nexpect clipTimeText text \"00:00 / 00:00\"\n"
                   "expect AudioTrackUnit2 missing"),
               0);
     EXPECT_FALSE(player->Source().IsPlaying());

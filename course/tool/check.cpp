@@ -19,6 +19,7 @@
 #include "engine/storage/zip_reader.h"
 #include "games/driving/game08_main.h"
 #include "games/pond/game07_fixed_pond.h"
+#include "model/game_instructions.h"
 #include "model/sound_constants.h"
 #include "model/tobalo_data_manager.h"
 
@@ -80,6 +81,9 @@ private:
               SoundConstants::GAME_BGM_04, SoundConstants::GAME_BGM_06, Game08Main::JUMP_SOUND})
             if (!clips.count(std::string(name)))
                 Problem(fmt::format("{}: no clip \"{}\"", kGameAudioPackage, name));
+        for (const auto& spoken : GameInstructions::AllSpoken())
+            if (!clips.count(spoken.clip))
+                Problem(fmt::format("{}: no instruction \"{}\"", kGameAudioPackage, spoken.clip));
     }
 
     struct UnitScope {

@@ -19,6 +19,7 @@
 #include "course/tool/records.h"
 #include "course/tool/video.h"
 #include "engine/core/logger.h"
+#include "model/game_instructions.h"
 
 namespace course {
 namespace fs = std::filesystem;
@@ -131,6 +132,16 @@ public:
                             },
                             [=](std::string* e) { return MakeBuiltinSound(name, ogg, tmp, e); }});
         }
+        // The games' spoken instructions, in the voice of the words, built in beside the effects.
+        for (const auto& spoken : GameInstructions::AllSpoken()) {
+            const std::string wav = BuiltinWork(spoken.clip, ".wav"), ogg = BuiltinWork(spoken.clip, ".ogg");
+            jobs.push_back({"speech " + spoken.clip,
+                            {wav, ogg, WordTimesFile(wav)},
+                            [=] {
+                                return Key({"speech", spoken.text, "plain"});
+                            },
+                            [=](std::string* e) { return MakeSpeech(spoken.text, false, wav, ogg, e); }});
+        }
         return jobs;
     }
 
@@ -143,6 +154,8 @@ public:
         for (const auto& book : course_.books) AddContactSheet(jobs, book);
         std::vector<ZipMember> builtin;
         for (const auto& name : BuiltinSoundNames()) builtin.push_back({name + ".ogg", BuiltinSound(name)});
+        for (const auto& spoken : GameInstructions::AllSpoken())
+            builtin.push_back({spoken.clip + ".ogg", BuiltinWork(spoken.clip, ".ogg")});
         AddZip(jobs, layout_.Packages() + "/" + kGameAudioPackage, builtin);
         return jobs;
     }
@@ -203,8 +216,9 @@ public:
     }
 
 private:
-    std::string BuiltinSound(const std::string& name) const {
-        return layout_.Work() + "/builtin/" + name + ".ogg";
+    std::string BuiltinSound(const std::string& name) const { return BuiltinWork(name, ".ogg"); }
+    std::string BuiltinWork(const std::string& name, const char* ext) const {
+        return layout_.Work() + "/builtin/" + name + ext;
     }
 
     void AddSpeech(std::vector<Job>& jobs, const UnitFiles& u, const std::string& name,

@@ -32,6 +32,7 @@ std::optional<Unit> ParseUnit(const nlohmann::json& u, const std::string& where,
                               std::vector<std::string>* errors) {
     Unit unit;
     unit.theme = u.value("theme", "");
+    unit.picture = u.value("picture", "");
     unit.review = u.value("review", false);
     unit.level = u.value("level", "LOW");
     unit.pair = u.value("pair", 0);
@@ -48,6 +49,10 @@ std::optional<Unit> ParseUnit(const nlohmann::json& u, const std::string& where,
     }
     if (unit.theme.empty() || unit.words.empty())
         errors->push_back(where + ": a unit needs a theme and words");
+    // Drawn by the app as text, at the size shown: an emoji, not a counting or drawn picture.
+    if (unit.picture.empty() || unit.picture.find('*') != std::string::npos ||
+        unit.picture.rfind("svg:", 0) == 0)
+        errors->push_back(where + ": a unit needs its theme's picture, one emoji (\"picture\")");
     return unit;
 }
 

@@ -20,6 +20,7 @@ struct Word {
 struct Unit {
     int number = 0;  // from 1
     std::string theme;
+    std::string picture;           // the theme's emoji, shown on the unit's tile and tracks
     bool review = false;           // only a chant and a story
     std::optional<GameType> game;  // none for a review unit
     std::string level;             // "HIGH" or "LOW"

@@ -119,11 +119,8 @@ std::map<std::string, std::string> MakeRecords(const Course& course, std::vector
         Json setting = Json::array();
         for (const auto& unit : book.units) {
             UnitContext u{book, unit, errors, GameRecordName(book.type, unit.number)};
-            Json entry = {{"unit", unit.number},
-                          {"flashcard", ""},
-                          {"sentencebuilder", ""},
-                          {"game", ""},
-                          {"gametype", ""}};
+            Json entry = {{"unit", unit.number}, {"flashcard", ""}, {"sentencebuilder", ""},
+                          {"game", ""},          {"gametype", ""},  {"themeImage", unit.picture}};
             if (!unit.review) {
                 entry["flashcard"] = FlashCardRecordName(book.type, unit.number);
                 records[entry["flashcard"]] = FlashCards(u).dump(2);

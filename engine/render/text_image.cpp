@@ -37,38 +37,98 @@ struct Canvas {
     }
 };
 
-// Copies one glyph onto the canvas at (left, top), scaled by box-filtering the source pixels
-// each target pixel covers. Text glyphs take `tint`'s colour; emoji keep theirs.
+// A glyph's pixel as premultiplied RGBA, transparent outside it.
+struct Premultiplied {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Premultiplied PixelAt(const SDL_Surface* glyph, int x, int y) {
+    if (x < 0 || y < 0 || x >= glyph->w || y >= glyph->h) return {};
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * glyph->pitch);
+    const uint32_t argb = row[x];
+    const float alpha = (argb >> 24) / 255.0f;
+    return {((argb >> 16) & 0xFF) / 255.0f * alpha, ((argb >> 8) & 0xFF) / 255.0f * alpha,
+            (argb & 0xFF) / 255.0f * alpha, alpha};
+}
+
+// Catmull-Rom weights of the four source pixels around a sample `t` past the second.
+void CubicWeights(float t, float w[4]) {
+    const float t2 = t * t, t3 = t2 * t;
+    w[0] = 0.5f * (-t3 + 2 * t2 - t);
+    w[1] = 0.5f * (3 * t3 - 5 * t2 + 2);
+    w[2] = 0.5f * (-3 * t3 + 4 * t2 + t);
+    w[3] = 0.5f * (t3 - t2);
+}
+
+// The glyph enlarged: each target pixel is a bicubic sample of the source, so a bitmap emoji
+// drawn larger than its strike keeps smooth, sharp edges instead of blocks.
+Premultiplied SampleEnlarged(const SDL_Surface* glyph, int tx, int ty, float scale) {
+    const float sx = (tx + 0.5f) / scale - 0.5f, sy = (ty + 0.5f) / scale - 0.5f;
+    const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+    float wx[4], wy[4];
+    CubicWeights(sx - x0, wx);
+    CubicWeights(sy - y0, wy);
+    Premultiplied sum;
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            const Premultiplied p = PixelAt(glyph, x0 - 1 + i, y0 - 1 + j);
+            const float w = wx[i] * wy[j];
+            sum.r += p.r * w;
+            sum.g += p.g * w;
+            sum.b += p.b * w;
+            sum.a += p.a * w;
+        }
+    }
+    sum.a = std::clamp(sum.a, 0.0f, 1.0f);
+    // Premultiplied colour never exceeds its alpha (the cubic's overshoot would light a rim).
+    sum.r = std::clamp(sum.r, 0.0f, sum.a);
+    sum.g = std::clamp(sum.g, 0.0f, sum.a);
+    sum.b = std::clamp(sum.b, 0.0f, sum.a);
+    return sum;
+}
+
+// The glyph made smaller or kept: each target pixel averages the source pixels it covers.
+Premultiplied SampleReduced(const SDL_Surface* glyph, int tx, int ty, float scale) {
+    const int sy0 = static_cast<int>(ty / scale), sy1 = std::max(sy0 + 1, static_cast<int>((ty + 1) / scale));
+    const int sx0 = static_cast<int>(tx / scale), sx1 = std::max(sx0 + 1, static_cast<int>((tx + 1) / scale));
+    Premultiplied sum;
+    int count = 0;
+    for (int sy = sy0; sy < std::min(sy1, glyph->h); ++sy) {
+        for (int sx = sx0; sx < std::min(sx1, glyph->w); ++sx, ++count) {
+            const Premultiplied p = PixelAt(glyph, sx, sy);
+            sum.r += p.r;
+            sum.g += p.g;
+            sum.b += p.b;
+            sum.a += p.a;
+        }
+    }
+    if (count > 0) {
+        sum.r /= count;
+        sum.g /= count;
+        sum.b /= count;
+        sum.a /= count;
+    }
+    return sum;
+}
+
+// Copies one glyph onto the canvas at (left, top), scaled by `scale`. Text glyphs take `tint`'s
+// colour; emoji keep theirs.
 void Compose(Canvas& canvas, SDL_Surface* glyph, int left, int top, float scale, Color tint,
              bool keepColour) {
     SDL_LockSurface(glyph);
-    const auto* pixels = static_cast<const uint8_t*>(glyph->pixels);
     const int width = static_cast<int>(std::lround(glyph->w * scale));
     const int height = static_cast<int>(std::lround(glyph->h * scale));
+    const bool enlarged = scale > 1.001f;
     for (int ty = 0; ty < height; ++ty) {
-        const int sy0 = static_cast<int>(ty / scale),
-                  sy1 = std::max(sy0 + 1, static_cast<int>((ty + 1) / scale));
         for (int tx = 0; tx < width; ++tx) {
-            const int sx0 = static_cast<int>(tx / scale);
-            const int sx1 = std::max(sx0 + 1, static_cast<int>((tx + 1) / scale));
-            float r = 0, g = 0, b = 0, a = 0;
-            int count = 0;
-            for (int sy = sy0; sy < std::min(sy1, glyph->h); ++sy) {
-                const auto* row = reinterpret_cast<const uint32_t*>(pixels + sy * glyph->pitch);
-                for (int sx = sx0; sx < std::min(sx1, glyph->w); ++sx, ++count) {
-                    const uint32_t argb = row[sx];
-                    const float alpha = (argb >> 24) / 255.0f;
-                    r += ((argb >> 16) & 0xFF) / 255.0f * alpha;
-                    g += ((argb >> 8) & 0xFF) / 255.0f * alpha;
-                    b += (argb & 0xFF) / 255.0f * alpha;
-                    a += alpha;
-                }
-            }
-            if (count == 0 || a <= 0) continue;
+            const Premultiplied p =
+                enlarged ? SampleEnlarged(glyph, tx, ty, scale) : SampleReduced(glyph, tx, ty, scale);
+            if (p.a <= 0) continue;
             if (keepColour) {
-                canvas.Blend(left + tx, top + ty, r / a, g / a, b / a, a / count * tint.a);
+                canvas.Blend(left + tx, top + ty, p.r / p.a, p.g / p.a, p.b / p.a, p.a * tint.a);
             } else {
-                canvas.Blend(left + tx, top + ty, tint.r, tint.g, tint.b, a / count * tint.a);
+                canvas.Blend(left + tx, top + ty, tint.r, tint.g, tint.b, p.a * tint.a);
             }
         }
     }

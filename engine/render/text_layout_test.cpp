@@ -166,5 +166,24 @@ TEST(TextImageTest, DrawsRunColoursAndEmojiColoursAndCachesUntilChanged) {
     EXPECT_EQ(text.Update("", style).texture, nullptr);
 }
 
+// The emoji font has one small bitmap strike: an emoji drawn far larger is resampled smoothly, not
+// in blocks of repeated pixels (which read as jagged edges).
+TEST(TextImageTest, AnEnlargedEmojiHasSmoothEdges) {
+    const TextImage image = RenderText(TextLayout::Layout("\xF0\x9F\x8D\x8E", Style(480)));
+    ASSERT_NE(image.texture, nullptr);
+    const auto& pixels = image.texture->Pixels();
+    const int width = image.texture->Width();
+    int edgePairs = 0, repeated = 0;
+    for (size_t i = 4; i < pixels.size(); i += 4) {
+        if (static_cast<int>(i / 4) % width == 0) continue;  // no pair across rows
+        const uint8_t alpha = pixels[i + 3], left = pixels[i - 1];
+        if (alpha == 0 || alpha == 255 || left == 0 || left == 255) continue;
+        ++edgePairs;
+        if (alpha == left) ++repeated;
+    }
+    ASSERT_GT(edgePairs, 200);
+    EXPECT_LT(repeated, edgePairs / 4) << "edge pixels repeat as in a blown-up bitmap";
+}
+
 }  // namespace
 }  // namespace engine

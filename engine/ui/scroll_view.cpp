@@ -49,6 +49,14 @@ void ScrollView::StopMovement() {
     if (content) MoveContent({});
 }
 
+void ScrollView::CenterOn(const UINode& item) {
+    if (!content) return;
+    velocity_ = {};
+    UINode& view = View();
+    const Vec2 itemCentre = view.WorldToLocal(item.LocalToWorld(item.LocalRect().Center()));
+    MoveContent(view.LocalRect().Center() - itemCentre);
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!AcceptsDrag()) return;
     dragging_ = true;

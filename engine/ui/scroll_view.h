@@ -24,6 +24,9 @@ public:
 
     // Stops a glide and puts the content back inside its bounds (after the content changed).
     void StopMovement();
+    // Moves the content, within its bounds, so that `item` (a node inside it) stands in the middle
+    // of the view.
+    void CenterOn(const UINode& item);
     Vec2 Velocity() const { return velocity_; }
 
     bool AcceptsDrag() const override { return dragEnabled && content; }

@@ -50,6 +50,17 @@ TEST_F(ScrollViewTest, DragScrollsTheContentWithinItsBounds) {
     EXPECT_EQ(pager->drags, 0);
 }
 
+TEST_F(ScrollViewTest, CenterOnBringsAnItemToTheMiddleWithinTheBounds) {
+    auto* middle = Place<UINode>(content, "middle", {0, 500, 400, 100});  // shown at 100..200
+    auto* last = Place<UINode>(content, "last", {0, 50, 400, 100});       // below the view
+    list->CenterOn(*middle);
+    EXPECT_EQ(content->AnchoredPosition(), (Vec2{0, -250}));
+    list->CenterOn(*last);  // the middle is out of reach: the content's end stops on the view's
+    EXPECT_EQ(content->AnchoredPosition(), (Vec2{0, 0}));
+    list->CenterOn(*row);  // likewise at the top
+    EXPECT_EQ(content->AnchoredPosition(), (Vec2{0, -400}));
+}
+
 TEST_F(ScrollViewTest, DisabledDragPassesThroughToTheParentHandler) {
     list->dragEnabled = false;
     scene.Drag({300, 300}, {300, 450});

@@ -81,8 +81,8 @@ void Game06Main::Initialize() {
     ApplyLevelLayout();
     gameInit();
     Frame().Open(
-        GameType::GAME06, totalExample, [this](std::string_view name) { PlayEffectSound(name); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME06, totalExample, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); });
     // A record with nothing to deal says so instead of a start that leads to an empty table.
     if (totalExample == 0) {
         engine::Logger::Error("Game06Main: the game's record has no words");

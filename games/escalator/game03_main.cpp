@@ -64,8 +64,8 @@ void Game03Main::Initialize() {
     rightEscalatorButton->AddListener([this] { OnClickRightEscalator(); });
     SetEscalatorsInteractable(false);
     frame.Open(
-        GameType::GAME03, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME03, maxScore, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); });
     isPlaying = false;
     player->Initialize();
     exampleTextL->text.clear();

@@ -17,7 +17,7 @@ struct FrameLookTest : ::testing::Test {
         white->SetAnchors({0, 0}, {1, 1});
         white->SetSizeDelta({0, 0});
         frame = WordGameFrameLayout::Build(scene.canvas.get());
-        frame.Open(GameType::GAME01, 5, nullptr, nullptr, nullptr);
+        frame.Open(GameType::GAME01, 5, {}, nullptr, nullptr);
         renderer = engine::Renderer::Offscreen(1920, 1080);
         ASSERT_NE(renderer, nullptr);
     }

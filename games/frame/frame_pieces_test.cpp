@@ -9,6 +9,7 @@
 #include "games/frame/listen_button.h"
 #include "games/frame/progress_step_component_layout.h"
 #include "games/frame/word_game_frame_layout.h"
+#include "model/game_instructions.h"
 
 namespace {
 
@@ -107,6 +108,42 @@ TEST_F(StartOverPopupTest, ButtonsSwapTheirPictureWhilePressedAndClickWithASound
     EXPECT_EQ(scene.played.back(), "normal_click");
 }
 
+// The start panel speaks its instruction once the start sound is over, says it again from its
+// listen button, and falls silent when it closes, by Start or by leaving the game.
+TEST_F(StartOverPopupTest, TheStartPanelSpeaksItsInstructionUntilItCloses) {
+    std::vector<std::string> spoken;
+    int stops = 0;
+    popup->ON_PLAY_INSTRUCTION = [&](std::string_view clip) { spoken.emplace_back(clip); };
+    popup->ON_STOP_INSTRUCTION = [&] { ++stops; };
+    popup->SetStartPanelHelp(StartPanelHelp::ForGame(GameType::GAME04));
+    auto* hand = Find<HowToHand>(popup, "startPopup/panel/howToHand");
+    popup->ShowStartPopup();
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+    EXPECT_EQ(hand->CurrentMove(), HowToHand::Move::Drag);
+    scene.Wait(0.5);
+    EXPECT_TRUE(spoken.empty()) << "the start sound comes first";
+    scene.Wait(GameStartOverPopup::INSTRUCTION_WAIT_TIME + 0.05);
+    EXPECT_EQ(spoken, (std::vector<std::string>{"instruction_game04"}));
+    scene.TapOn(Find(popup, "startPopup/panel/instructionListenButton"));
+    EXPECT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(spoken.back(), "instruction_game04");
+    popup->HideStartPopup();
+    EXPECT_EQ(stops, 1);
+    popup->ShowGameOverPopup();
+    popup->HideGameOverPopup();
+    EXPECT_EQ(stops, 1) << "the end panel leaves the words' voice alone";
+
+    // Leaving the game while the panel stands stops the voice too; a tap-only game has no drag.
+    popup->SetStartPanelHelp(StartPanelHelp::ForGame(GameType::GAME02));
+    popup->ShowStartPopup();
+    EXPECT_EQ(hand->CurrentMove(), HowToHand::Move::Tap);
+    popup->SetActive(false);
+    EXPECT_EQ(stops, 2);
+    popup->SetStartPanelHelp(StartPanelHelp::ForGame(GameType::GAME06));
+    popup->ShowStartPopup();
+    EXPECT_FALSE(hand->ActiveSelf()) << "no hand where the first move is plain";
+}
+
 TEST_F(StartOverPopupTest, AMessageTakesThePlaceOfTheStartButtonUntilTheNextOpening) {
     auto* start = Find(popup, "startPopup/panel/startButton");
     auto* message = Find<engine::Text>(popup, "startPopup/panel/startMessageText");
@@ -133,7 +170,7 @@ TEST(GameStartOverPopupText, EachGameHasItsInstruction) {
          "Tap left or right to move the \ncharacter under the correct word/letter."},
     };
     for (const auto& [type, text] : cases) {
-        EXPECT_EQ(GameStartOverPopup::InstructionText(type), text) << static_cast<int>(type);
+        EXPECT_EQ(GameInstructions::Text(type), text) << static_cast<int>(type);
     }
 }
 
@@ -283,7 +320,7 @@ TEST(WordGameFrameTest, OpeningFollowsTheProtocolAndAMissingRowIsLogged) {
     WordGameFrame frame = WordGameFrameLayout::Build(scene.canvas.get());
     int starts = 0;
     frame.Open(
-        GameType::GAME03, 5, scene.Player(), [&] { ++starts; }, nullptr);
+        GameType::GAME03, 5, {scene.Player()}, [&] { ++starts; }, nullptr);
     EXPECT_EQ(frame.progressStepComponent->ProgressImages().size(), 5u);
     EXPECT_TRUE(frame.startOverPopup->ActiveSelf());
     EXPECT_EQ(Find<engine::Text>(frame.startOverPopup, "startPopup/panel/startInstructionText")->text,
@@ -299,7 +336,7 @@ TEST(WordGameFrameTest, OpeningFollowsTheProtocolAndAMissingRowIsLogged) {
     EXPECT_EQ(frame.progressStepComponent->ChildCount(), 1);
 
     frame.progressStepComponent = nullptr;
-    frame.Open(GameType::GAME01, 5, nullptr, nullptr, nullptr);
+    frame.Open(GameType::GAME01, 5, {}, nullptr, nullptr);
     EXPECT_TRUE(scene.Logged("### progressStepComponent is null"));
     frame.SetProgress(2);  // without a row: nothing
 }

@@ -1,7 +1,31 @@
 #include "games/frame/game_start_over_popup.h"
 
 #include "games/frame/game_frame_button.h"
+#include "model/game_instructions.h"
 #include "model/sound_constants.h"
+#include "shell/ui_art.h"
+
+StartPanelHelp StartPanelHelp::ForGame(GameType gameType) {
+    StartPanelHelp help{GameInstructions::Clip(gameType)};
+    switch (gameType) {
+        case GameType::GAME02:
+            help.move = HowToHand::Move::Tap;
+            help.targetArt = "game08_car";
+            break;
+        case GameType::GAME04:
+        case GameType::GAME05:
+            help.move = HowToHand::Move::Drag;
+            help.targetArt = "grid_tile";
+            break;
+        case GameType::GAME07:
+            help.move = HowToHand::Move::Drag;
+            help.targetArt = "lotus_leaf";
+            break;
+        default:
+            break;
+    }
+    return help;
+}
 
 void GameStartOverPopup::Initialize() {
     startPopup->SetActive(false);
@@ -27,27 +51,14 @@ void GameStartOverPopup::SetRetryAction(engine::Callback<> retry) {
     retryButton->ON_CLICK_BUTTON = std::move(retry);
 }
 
-std::string_view GameStartOverPopup::InstructionText(GameType gameType) {
-    switch (gameType) {
-        case GameType::GAME01:
-            return "Tap left or right to move the \ncharacter under the correct letter.";
-        case GameType::GAME02:
-            return "Tap on the screen to reach the correct word.";
-        case GameType::GAME03:
-            return "Tap on the correct word to get a point.";
-        case GameType::GAME04:
-        case GameType::GAME05:
-            return "Drag your finger across the letters to complete the word.";
-        case GameType::GAME06:
-            return "Tap on the cards to match the pictures with the correct words.";
-        case GameType::GAME07:
-            return "Drag your finger across the words to complete the sentence.";
-    }
-    return "Tap left or right to move the \ncharacter under the correct word/letter.";
+void GameStartOverPopup::SetGameStartInstructionText(GameType gameType) {
+    startInstructionText->text = std::string(GameInstructions::Text(gameType));
 }
 
-void GameStartOverPopup::SetGameStartInstructionText(GameType gameType) {
-    startInstructionText->text = std::string(InstructionText(gameType));
+void GameStartOverPopup::SetStartPanelHelp(const StartPanelHelp& help) {
+    startPanelHelp = help;
+    instructionListenButton->RemoveAllListeners();
+    instructionListenButton->AddListener([this] { PlayInstruction(); });
 }
 
 void GameStartOverPopup::SetStartMessage(std::string_view message) {
@@ -60,18 +71,37 @@ void GameStartOverPopup::ShowStartPopup() {
     Show();
     startPopup->SetActive(true);
     bgImage->color = startBgColor;
+    howToHand->Play(startPanelHelp.move,
+                    startPanelHelp.targetArt.empty() ? nullptr : UiArt::Load(startPanelHelp.targetArt));
     StartRoutine(CoPlayStartEffectSound());
 }
 
-// Runs on this popup: closing the panel within the wait stops it, and the sound never plays.
+// Runs on this popup: closing the panel within the wait stops it, and the sound never plays;
+// the instruction is spoken once the start sound is over.
 engine::Routine GameStartOverPopup::CoPlayStartEffectSound() {
     co_await engine::Seconds(playWaitTime);
     PlayEffectSound(SoundConstants::GAME_START);
+    co_await engine::Seconds(INSTRUCTION_WAIT_TIME);
+    PlayInstruction();
+}
+
+void GameStartOverPopup::PlayInstruction() {
+    if (!startPanelHelp.instructionClip.empty()) ON_PLAY_INSTRUCTION(startPanelHelp.instructionClip);
+}
+
+void GameStartOverPopup::StopInstruction() {
+    howToHand->Stop();
+    ON_STOP_INSTRUCTION();
 }
 
 void GameStartOverPopup::HideStartPopup() {
+    if (startPopup->ActiveSelf()) StopInstruction();
     startPopup->SetActive(false);
     Hide();
+}
+
+void GameStartOverPopup::OnDisable() {
+    if (startPopup && startPopup->ActiveSelf()) StopInstruction();
 }
 
 void GameStartOverPopup::SetMissionClearTextImage() {

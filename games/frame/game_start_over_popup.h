@@ -4,17 +4,31 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "games/frame/how_to_hand.h"
 #include "model/enums.h"
 
 class GameRetryButton;
 class GameStartButton;
+
+// How a start panel helps a child who cannot read: the built-in clip that speaks its instruction,
+// and the first move its hand shows over which picture.
+struct StartPanelHelp {
+    std::string instructionClip;
+    HowToHand::Move move = HowToHand::Move::None;
+    std::string_view targetArt;
+
+    // A game type's own: its instruction clip; the grid and pond games drag, the driving game taps.
+    static StartPanelHelp ForGame(GameType gameType);
+};
 
 class GameStartOverPopup : public engine::UINode {
 public:
@@ -22,6 +36,9 @@ public:
     const char* ClassName() const override { return "GameStartOverPopup"; }
 
     engine::Callback<std::string_view> ON_PLAY_EFFECT_SOUND;
+    // The spoken instruction (a built-in clip) and its stop; set by the game.
+    engine::Callback<std::string_view> ON_PLAY_INSTRUCTION;
+    engine::Callback<> ON_STOP_INSTRUCTION;
 
     static constexpr engine::Color START_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 219);
     static constexpr engine::Color CLEAR_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 128);
@@ -32,6 +49,8 @@ public:
     void SetStartAction(engine::Callback<> start);
     void SetRetryAction(engine::Callback<> retry);
     void SetGameStartInstructionText(GameType gameType);
+    // What the start panel says aloud and shows with its hand; the listen button says it again.
+    void SetStartPanelHelp(const StartPanelHelp& help);
     // A game that cannot be played (its record arrived empty) says why in place of the start
     // button; Initialize takes the message away again.
     void SetStartMessage(std::string_view message);
@@ -45,13 +64,20 @@ public:
     void PlayEffectSound(std::string_view sound) { ON_PLAY_EFFECT_SOUND(sound); }
 
     bool IsMissonClear() const { return isMissonClear; }
-    // The instruction of a game; values outside GAME01..GAME07 get the general one.
-    static std::string_view InstructionText(GameType gameType);
+
+    // After the start sound, the spoken instruction waits this long (the start sound's length).
+    static constexpr float INSTRUCTION_WAIT_TIME = 0.9f;
+
+protected:
+    // Leaving the game (back, home) with the start panel up silences its voice.
+    void OnDisable() override;
 
 private:
     friend struct GameStartOverPopupLayout;
 
     engine::Routine CoPlayStartEffectSound();
+    void PlayInstruction();
+    void StopInstruction();
 
     engine::UINode* startPopup = nullptr;
     engine::UINode* overPopup = nullptr;
@@ -61,6 +87,9 @@ private:
     engine::UINode* starsGroup = nullptr;
     engine::Text* startInstructionText = nullptr;
     engine::Text* startMessageText = nullptr;
+    engine::Button* instructionListenButton = nullptr;
+    HowToHand* howToHand = nullptr;
+    StartPanelHelp startPanelHelp;
     engine::Image* overPopupTextImage = nullptr;
     std::shared_ptr<engine::Texture> gameOverSprite;
     std::shared_ptr<engine::Texture> missionClearSprite;

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr engine::Vec2 kStartPanelSize{1240, 640};
+constexpr engine::Vec2 kStartPanelSize{1400, 720};
+constexpr float kListenButtonSize = 150;
 constexpr engine::Vec2 kOverPanelSize{1120, 720};
 constexpr engine::Vec2 kButtonSize{360, 168};
 constexpr float kTitleFontSize = 132;
@@ -57,6 +58,21 @@ engine::UINode* AddStars(engine::UINode* panel) {
     return stars;
 }
 
+// The speaker that says the instruction again, left of its text.
+engine::Button* AddListenButton(engine::UINode* panel, engine::Vec2 position) {
+    auto* button = panel->AddChild<engine::Button>("instructionListenButton");
+    button->SetSizeDelta({kListenButtonSize, kListenButtonSize});
+    button->SetAnchoredPosition(position);
+    button->sprite = UiArt::Load("round_button");
+    button->color = ShellStyle::OK_GREEN;
+    auto* icon = button->AddChild<engine::Image>("picture");
+    icon->sprite = UiArt::Load("icon_listen_white");
+    icon->SetSizeDelta({kListenButtonSize * 0.6f, kListenButtonSize * 0.6f});
+    icon->SetAnchoredPosition({0, 4});
+    icon->raycastTarget = false;
+    return button;
+}
+
 }  // namespace
 
 GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
@@ -69,14 +85,17 @@ GameStartOverPopup* GameStartOverPopupLayout::Build(engine::UINode* parent) {
     popup->startPopup = popup->AddChild<engine::UINode>("startPopup");
     ShellStyle::Stretch(popup->startPopup);
     auto* startPanel = ShellStyle::AddPanel(popup->startPopup, kStartPanelSize, {0, 0});
-    popup->startInstructionText =
-        ShellStyle::AddLabel(startPanel, "startInstructionText", 60, ShellStyle::NAVY, {1120, 300}, {0, 110});
+    // The speaker and the words on top, the hand that shows the first move under them, then Start.
+    popup->instructionListenButton = AddListenButton(startPanel, {-560, 215});
+    popup->startInstructionText = ShellStyle::AddLabel(startPanel, "startInstructionText", 60,
+                                                       ShellStyle::NAVY, {1060, 240}, {80, 215});
     popup->startInstructionText->lineSpacing = 12;
     ShellStyle::FitInside(popup->startInstructionText, 40);  // the longer instructions take two lines
+    popup->howToHand = HowToHandLayout::Build(startPanel, {0, 0});
     popup->startButton =
-        AddPanelButton<GameStartButton>(startPanel, "startButton", "game_start_button", {0, -170});
+        AddPanelButton<GameStartButton>(startPanel, "startButton", "game_start_button", {0, -225});
     popup->startMessageText = ShellStyle::AddLabel(startPanel, "startMessageText", 52,
-                                                   ShellStyle::CANCEL_CORAL, {1120, 160}, {0, -170});
+                                                   ShellStyle::CANCEL_CORAL, {1120, 160}, {0, -225});
     ShellStyle::FitInside(popup->startMessageText, 40);
     popup->startMessageText->SetActive(false);
 

@@ -15,3 +15,11 @@ void WordGameScreen::PlayMusic(std::string_view music, float volume) {
 void WordGameScreen::StopMusic(std::string_view music) {
     if (soundManager) soundManager->StopBg(music);
 }
+
+void WordGameScreen::PlayVoice(std::string_view clip) {
+    if (soundManager) soundManager->PlayBuiltInWord(clip);
+}
+
+void WordGameScreen::StopVoice() {
+    if (soundManager) soundManager->StopWord();
+}

@@ -40,6 +40,9 @@ public:
     // The game's music from its start at `volume`, and its stop (nothing without a sound manager).
     void PlayMusic(std::string_view music, float volume);
     void StopMusic(std::string_view music);
+    // A built-in spoken clip (the start panel's instruction) on the words' voice, and its stop.
+    void PlayVoice(std::string_view clip);
+    void StopVoice();
 
 protected:
     bool recordReadable = false;

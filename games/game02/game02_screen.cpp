@@ -27,8 +27,8 @@ void Game02Screen::OpenSteps() {
 
 void Game02Screen::OpenFrame() {
     frame.Open(
-        GameType::GAME02, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME02, maxScore, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); }, StartPanelHelpOfGame());
 }
 
 void Game02Screen::RestartSteps() {

@@ -43,6 +43,8 @@ protected:
     void OpenSteps();
     // The frame of a new game: its step row, and the start panel with the GAME02 instruction.
     void OpenFrame();
+    // What the start panel says aloud and shows with its hand: the driving game's by default.
+    virtual StartPanelHelp StartPanelHelpOfGame() const { return StartPanelHelp::ForGame(GameType::GAME02); }
     // A game again after the end panel: step 1, no score, no step lit.
     void RestartSteps();
     // The first question from `currentStep` on that the record can ask, in the box with its

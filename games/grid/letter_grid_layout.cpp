@@ -97,7 +97,11 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     screen->listenButton->sprite = UiArt::Load("round_button");
     screen->listenButton->SetSizeDelta(kListenButtonSize);
     screen->listenButton->SetAnchoredPosition(look.picturePosition + engine::Vec2{0, -330});
-    ShellStyle::AddEmoji(screen->listenButton, "picture", "\xF0\x9F\x94\x8A", 70, {0, 4});  // speaker
+    auto* speaker = screen->listenButton->AddChild<engine::Image>("picture");
+    speaker->sprite = UiArt::Load("icon_listen");
+    speaker->SetSizeDelta({84, 84});
+    speaker->SetAnchoredPosition({0, 4});
+    speaker->raycastTarget = false;
 
     // Over the board, under the panels.
     screen->markerLine = screen->AddChild<GridMarkerLine>("markerLine");

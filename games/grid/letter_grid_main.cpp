@@ -67,8 +67,7 @@ void LetterGridMain::Initialize() {
     currentStep = 0;
     lineColor = engine::Color::FromRGBA8(255, 77, 64, 100);
     frame.Open(
-        GetGameType(), maxStep, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GetGameType(), maxStep, WordGameSounds::Of(this), [this] { StartGame(); }, [this] { RetryGame(); });
 
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { PlayWordSound(); });

@@ -85,8 +85,8 @@ void Game01Main::Initialize() {
     touchArea->ON_TOUCH_DOWN = [this](engine::Vec2 point) { OnTouchArea(point); };
     touchArea->ON_TOUCH_UP = [this](engine::Vec2 point) { OnReleaseTouchArea(point); };
     frame.Open(
-        GameType::GAME01, maxScore, [this](std::string_view sound) { PlayEffectSound(sound); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME01, maxScore, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); });
     isTouch = false;
     isPlaying = false;
     ReadIndicatorScales();

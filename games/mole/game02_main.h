@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/game02/game02_screen.h"
+#include "model/game_instructions.h"
 
 class Game02Mole;
 
@@ -42,6 +43,10 @@ private:
     void RaiseMolesInTurn(float firstDelay, const Game02Mole* skipped);
     void StopMoles();
     void ContinueAfterWrongAnswer() override;
+    // The mole game's own voice, and a tap on a mole.
+    StartPanelHelp StartPanelHelpOfGame() const override {
+        return {std::string(GameInstructions::MOLE_CLIP), HowToHand::Move::Tap, "how_to_mole"};
+    }
     void NextStep() override;
     void EndStep();
     void CloseGame() override;

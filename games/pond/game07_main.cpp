@@ -101,8 +101,8 @@ void Game07Main::Initialize() {
     // As many step icons as steps are played: fewer when the record has fewer sentences to play.
     maxStep = std::min(MAX_STEP, static_cast<int>(playableIndexes.size()));
     Frame().Open(
-        GameType::GAME07, maxStep, [this](std::string_view name) { PlayEffectSound(name); },
-        [this] { StartGame(); }, [this] { RetryGame(); });
+        GameType::GAME07, maxStep, WordGameSounds::Of(this), [this] { StartGame(); },
+        [this] { RetryGame(); });
 
     MakeExample();
     if (maxStep == 0) {

@@ -114,9 +114,10 @@ void Game07MainLayout::BuildQuestionBox(Game07Main* game) {
     listen->color = ShellStyle::OK_GREEN;
     listen->SetSize({130, 130});
     listen->SetAnchoredPosition({130, -80});
-    auto* speaker = ShellStyle::AddLabel(listen, "label", 64, engine::Color::White(), {130, 130}, {0, 0});
-    speaker->text = "\xF0\x9F\x94\x8A";  // speaker
-    speaker->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+    auto* speaker = listen->AddChild<engine::Image>("picture");
+    speaker->sprite = UiArt::Load("icon_listen_white");
+    speaker->SetSizeDelta({80, 80});
+    speaker->SetAnchoredPosition({0, 2});
     speaker->raycastTarget = false;
     box->lowLevelGroup = box->AddChild<engine::UINode>("lowLevelGroup");
     box->lowLevelGroup->SetActive(false);
