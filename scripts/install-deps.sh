@@ -18,6 +18,8 @@ packages=(
 # Every program a build step, a test, a script or a benchmark runs, as PROGRAM:PACKAGE; the ones
 # of the base system are listed too, so that a machine without them says so.
 programs=(
+  # every script (test.sh, run.sh, scripts/, tests/, course/build.sh, server/serve.sh, bench/)
+  bash:bash grep:grep sed:sed awk:mawk nproc:coreutils du:coreutils mktemp:coreutils dpkg-query:dpkg
   # the build (scripts/build.sh, CMake's custom commands: icons, man page; cpack)
   g++:g++ cmake:cmake ctest:cmake cpack:cmake ninja:ninja-build pkg-config:pkg-config mold:mold
   rsvg-convert:librsvg2-bin help2man:help2man gzip:gzip strip:binutils dpkg-shlibdeps:dpkg-dev
@@ -28,11 +30,11 @@ programs=(
   # the tests: the format check, the install tree, the killed downloads, the zip reader, the full disk
   git:git clang-format:clang-format desktop-file-validate:desktop-file-utils appstreamcli:appstream
   man:man-db sqlite3:sqlite3 unzip:unzip zip:zip cmp:diffutils find:findutils xargs:findutils
-  awk:mawk mount:mount umount:mount
+  mount:mount umount:mount
   # the benchmarks (bench/*.sh: a window under Xvfb, ffplay, curl and unzip as peers)
   xvfb-run:xvfb Xvfb:xvfb xauth:xauth ffplay:ffmpeg curl:curl getconf:libc-bin
   # a Debian 12 root (scripts/try-deb-in-debian12.sh)
-  debootstrap:debootstrap
+  debootstrap:debootstrap chroot:coreutils mountpoint:util-linux
 )
 
 found() { command -v "$1" >/dev/null || [ -x "/usr/sbin/$1" ] || [ -x "/sbin/$1" ]; }
