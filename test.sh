@@ -4,6 +4,7 @@
 # whole-course build, which the first pass already checked). CI builds carry line tables only as
 # debug info: backtraces and sanitizer reports keep file:line, the builds take a fifth less time.
 set -euo pipefail
+trap 'echo "test.sh: line $LINENO failed (exit $?): $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)

@@ -26,6 +26,10 @@ std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, 
     }
     if (setting.game.empty())
         return fmt::format("book {} unit {} names no word game record", Name(book), unit);
+    // Refused as the unit's contents refuse it, before anything loads.
+    if (!dataManager->IsWordGameDataReadable(*wanted, setting.game))
+        return fmt::format("book {} unit {} has a word game record that cannot be read ({})", Name(book),
+                           unit, dataManager->DataPath());
     WordGameScreen* screen = nullptr;
     if (row->gameType) {
         screen = gamePopups[static_cast<size_t>(*row->gameType)];

@@ -15,6 +15,8 @@ using engine::Logger;
 
 namespace {
 constexpr float kPanelSlideSeconds = 0.5f;
+constexpr const char* kBrokenVideoText = "Oops! This video cannot play.";
+constexpr const char* kCannotPlayVideosText = "This device cannot play videos";
 constexpr engine::TweenProperty kAnchoredPosition{
     [](const engine::Node& n) { return static_cast<const engine::UINode&>(n).AnchoredPosition(); },
     [](engine::Node& n, engine::Vec2 v) { static_cast<engine::UINode&>(n).SetAnchoredPosition(v); }};
@@ -116,11 +118,22 @@ void TobaloPlayer::OnPrepareCompleted(engine::VideoPlayer*) {
 }
 
 void TobaloPlayer::OnVideoError(engine::VideoPlayer* source) {
-    Logger::Error(fmt::format("TobaloPlayer cannot play {}: {}", videoPath, source->LastError()));
-    // A stored video that cannot play is broken (cut, overwritten): dropped, its entry is covered
-    // again and a tap fetches it anew instead of failing the same way for ever.
-    std::string deleteError;
-    if (!engine::Files::Delete(videoPath, &deleteError)) Logger::Error(deleteError);
+    if (source->LastFailure() == engine::VideoFailure::BrokenFile) {
+        Logger::Error(fmt::format("TobaloPlayer cannot play {}: {}", videoPath, source->LastError()));
+        // A broken stored video (cut, overwritten) is dropped: its entry is covered again and a
+        // tap fetches it anew instead of failing the same way for ever.
+        std::string deleteError;
+        if (!engine::Files::Delete(videoPath, &deleteError)) Logger::Error(deleteError);
+        errorText->text = kBrokenVideoText;
+    } else {
+        // Any copy would fail the same way here: the download is kept for a machine that can.
+        // Said once: every video fails alike on this machine.
+        if (source->LastError() != cannotPlayReason) {
+            cannotPlayReason = source->LastError();
+            Logger::Error(fmt::format("{}: {}", kCannotPlayVideosText, cannotPlayReason));
+        }
+        errorText->text = std::string(kCannotPlayVideosText) + ".";
+    }
     videoPlayer->onPrepared.Reset();
     videoPlayer->onSeekCompleted.Reset();
     StopProgress();
@@ -138,7 +151,11 @@ void TobaloPlayer::ShowVideoTexture() {
 }
 
 void TobaloPlayer::SetErrorShown(bool shown) {
-    if (errorGroup) errorGroup->SetActive(shown);
+    errorGroup->SetActive(shown);
+    if (!shown) return;
+    // The card on black, not over the last picture of a video that stopped.
+    videoImage->SetActive(false);
+    backdrop->SetActive(true);
 }
 
 bool TobaloPlayer::IsProgressRunning() const {

@@ -91,7 +91,8 @@ private:
     void OnSeekCompletedForContinuePlay(engine::VideoPlayer* source);
     void OnPrepareCompletedForSeekStop(engine::VideoPlayer* source);
     void OnSeekStopCompleted(engine::VideoPlayer* source);
-    // A file that cannot be opened: said to the child, the panel and back key keep working.
+    // A video that cannot play, said on the player's card; the panel and back key keep working.
+    // Only a broken file is deleted, never one this machine cannot decode.
     void OnVideoError(engine::VideoPlayer* source);
     void SetErrorShown(bool shown);
     void ShowVideoTexture();
@@ -117,8 +118,10 @@ private:
     engine::Image* repeatButtonImage = nullptr;
     std::shared_ptr<engine::Texture> repeatOnSprite, repeatOffSprite;
     engine::UINode* errorGroup = nullptr;
+    engine::Text* errorText = nullptr;
 
     std::string videoPath;
+    std::string cannotPlayReason;  // the machine's fault last said in the log
     bool isPlay = false;
     bool isPause = false;
     bool isRepeat = false;

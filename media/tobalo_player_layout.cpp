@@ -82,8 +82,7 @@ TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     ShellStyle::AddPanel(error, {1200, 520}, {0, 0})->raycastTarget = false;
     ShellStyle::AddLabel(error, "errorPicture", 200, engine::Color::White(), {400, 260}, {0, 90})->text =
         "\xF0\x9F\x98\xA2";  // crying face
-    ShellStyle::AddLabel(error, "errorText", 64, ShellStyle::NAVY, {1100, 120}, {0, -150})->text =
-        "Oops! This video cannot play.";
+    p->errorText = ShellStyle::AddLabel(error, "errorText", 64, ShellStyle::NAVY, {1100, 120}, {0, -150});
     error->SetActive(false);
     p->errorGroup = error;
 

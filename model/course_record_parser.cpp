@@ -229,12 +229,9 @@ void ReadFields(const Fields& o, WordGameData::WordGame07Data& r) {
     ReadGameHeader(o, r);
 }
 
-}  // namespace
-
-template <class Record>
-std::optional<Record> ParseCourseRecord(std::string_view text, std::string& error,
-                                        std::vector<std::string>& wrongFields) {
-    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+// The record's JSON object, or nothing with why in `error`.
+std::optional<json> ParseRecordObject(std::string_view text, std::string& error) {
+    json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) {
         error = "the text is not valid JSON";
         return std::nullopt;
@@ -243,8 +240,22 @@ std::optional<Record> ParseCourseRecord(std::string_view text, std::string& erro
         error = "the record must be an object";
         return std::nullopt;
     }
+    return document;
+}
+
+}  // namespace
+
+bool IsCourseRecordText(std::string_view text, std::string& error) {
+    return ParseRecordObject(text, error).has_value();
+}
+
+template <class Record>
+std::optional<Record> ParseCourseRecord(std::string_view text, std::string& error,
+                                        std::vector<std::string>& wrongFields) {
+    const std::optional<json> document = ParseRecordObject(text, error);
+    if (!document) return std::nullopt;
     Record record;
-    ReadFields(Fields{document, "", wrongFields}, record);
+    ReadFields(Fields{*document, "", wrongFields}, record);
     return record;
 }
 

@@ -14,3 +14,6 @@
 template <class Record>
 std::optional<Record> ParseCourseRecord(std::string_view json, std::string& error,
                                         std::vector<std::string>& wrongFields);
+
+// Whether the text is a JSON object, which every record is whatever its type; else why in `error`.
+bool IsCourseRecordText(std::string_view text, std::string& error);

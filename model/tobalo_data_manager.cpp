@@ -66,3 +66,12 @@ std::optional<BookData> TobaloDataManager::LoadBookData(BookType book) {
 std::optional<FlashCardData> TobaloDataManager::LoadFlashCardData(std::string_view name) {
     return Load(name, "LoadFlashCardData", "flashcard data is missing.", noneFlashCardData);
 }
+
+bool TobaloDataManager::IsWordGameDataReadable(GameType game, std::string_view name) {
+    const std::string operation = WordGameOperation(game);
+    const std::optional<std::string> text = LoadRecordText(name, operation, WordGameMissingTrace(game));
+    std::string error;
+    if (!text || IsCourseRecordText(*text, error)) return true;
+    TraceBroken(operation, error);
+    return false;
+}

@@ -44,6 +44,9 @@ public:
     std::optional<Record> LoadWordGameData(GameType game, std::string_view name) {
         return Load(name, WordGameOperation(game), WordGameMissingTrace(game), Record{});
     }
+    // Whether the game's screen could read the word game record `name` (a missing one reads as
+    // the empty record); a broken one is logged as its load logs it.
+    bool IsWordGameDataReadable(GameType game, std::string_view name);
 
 private:
     template <class Record>

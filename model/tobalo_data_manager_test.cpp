@@ -148,10 +148,15 @@ TEST_F(DataManagerTest, RecordsThatAreNotAJsonObjectFailThatLoadOnly) {
         EXPECT_EQ(manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01"),
                   std::nullopt)
             << text;
-        ASSERT_EQ(errors.size(), 1u) << text;
+        // The check a developer screen makes before it opens anything says the same.
+        EXPECT_FALSE(manager.IsWordGameDataReadable(GameType::GAME01, "game01")) << text;
+        ASSERT_EQ(errors.size(), 2u) << text;
         EXPECT_THAT(errors[0], HasSubstr("TobaloDataManager.LoadWordGame01Data >> data/game01 is broken: "));
+        EXPECT_EQ(errors[1], errors[0]);
     }
+    EXPECT_TRUE(manager.IsWordGameDataReadable(GameType::GAME01, "missing")) << "missing reads as empty";
     resources["data/game01"] = R"({"book": "L1", "data": [{"word": "sun", "blank": 2}]})";
+    EXPECT_TRUE(manager.IsWordGameDataReadable(GameType::GAME01, "game01"));
     const auto good = manager.LoadWordGameData<WordGameData::WordGame01Data>(GameType::GAME01, "game01");
     ASSERT_TRUE(good);
     EXPECT_EQ(good->data.at(0).blank, 2);

@@ -13,6 +13,7 @@
 #        in the frame the asset archive has unpacked (before its key), then in the frame the
 #        song archive has (the asset archive's key set); the outcome of each is checked exactly.
 set -euo pipefail
+trap 'echo "fault_kill_book.sh: line $LINENO failed (exit $?): $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 if [ -z "${FAULT_KILL_WORK:-}" ]; then

@@ -2,15 +2,19 @@
 # Installs a built package with apt into a fresh Debian 12 root (debootstrap, made once and kept)
 # (again over an earlier install of the same version) and starts the installed app headless on a
 # script, as a user of that machine would.
-# Needs root and the network (deb.debian.org). Not part of CI: the first run takes minutes.
+# Needs root and the network: the Debian mirror is the one this machine's own apt sources name
+# (DEBIAN_MIRROR names another). Not part of CI: the first run takes minutes.
 # Usage: scripts/try-deb-in-debian12.sh PACKAGE.deb [ROOT_DIR] [SCRIPT]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 deb=$(realpath "$1")
 target=$(realpath -m "${2:-/var/tmp/tobalo-deb/root}")
 script=$(realpath "${3:-$here/../tests/scripts/installed/opens_units.txt}")
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" = 0 ] || { echo "try-deb-in-debian12.sh: run as root (debootstrap and chroot)" >&2; exit 2; }
+mirror=${DEBIAN_MIRROR:-}
+[ -n "$mirror" ] || mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1 | cut -d' ' -f1)
+[ -n "$mirror" ] || mirror=$(awk '/^deb /{print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+[ -n "$mirror" ] || { echo "try-deb-in-debian12.sh: no Debian mirror in this machine's apt sources; set DEBIAN_MIRROR" >&2; exit 2; }
 
 if [ ! -x "$target/usr/bin/apt-get" ]; then
   debootstrap --variant=minbase bookworm "$target" "$mirror"

@@ -1,6 +1,8 @@
 #include "shell/tobalo_sound_manager.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cstdio>
 
 #include "engine/core/logger.h"
 #include "shell/audio_source_node.h"
@@ -15,11 +17,31 @@ std::shared_ptr<engine::SoundClip> Lookup(const GameAudioClips* library, std::st
     return library ? library->GetAudioClip(name) : nullptr;
 }
 
-std::string Message(std::string_view prefix, std::string_view name) {
-    std::string text(prefix);
-    text += name;
-    return text;
-}
+// One trace line built on the stack: sounds play all through a game, and saying which costs no
+// allocation, whether anyone listens or not.
+class Line {
+public:
+    Line(std::string_view prefix, std::string_view name) {
+        Append(prefix);
+        Append(name);
+    }
+    Line& Volume(float volume) {
+        char number[16];
+        const int length = std::snprintf(number, sizeof number, " %g", static_cast<double>(volume));
+        Append({number, static_cast<size_t>(std::max(length, 0))});
+        return *this;
+    }
+    operator std::string_view() const { return {text.data(), size}; }
+
+private:
+    void Append(std::string_view part) {
+        const size_t n = std::min(part.size(), text.size() - size);
+        std::copy_n(part.data(), n, text.data() + size);
+        size += n;
+    }
+    std::array<char, 192> text{};
+    size_t size = 0;
+};
 
 }  // namespace
 
@@ -51,9 +73,10 @@ void TobaloSoundManager::SetWordVolume(float volume) {
 }
 
 void TobaloSoundManager::PlayBg(std::string_view name) {
+    Logger::Log(Line("PlayMusic : ", name).Volume(bgAudioSource ? bgAudioSource->Volume() : 0));
     bgAudioClip = Lookup(bgAudioClips, name);
     if (!bgAudioClip) {
-        Logger::Log(Message("bgAudioClip is NULL : ", name));
+        Logger::Log(Line("bgAudioClip is NULL : ", name));
         return;
     }
     if (!bgAudioSource) return;
@@ -63,9 +86,10 @@ void TobaloSoundManager::PlayBg(std::string_view name) {
 }
 
 void TobaloSoundManager::StopBg(std::string_view name) {
+    Logger::Log(Line("StopMusic : ", name));
     bgAudioClip = Lookup(bgAudioClips, name);
     if (!bgAudioClip) {
-        Logger::Error(Message("bgAudioClip is NULL : ", name));
+        Logger::Error(Line("bgAudioClip is NULL : ", name));
         return;
     }
     if (!bgAudioSource) return;
@@ -74,9 +98,10 @@ void TobaloSoundManager::StopBg(std::string_view name) {
 }
 
 void TobaloSoundManager::PlayEffect(std::string_view name, bool isLoop) {
+    Logger::Log(Line("PlayEffect : ", name));
     effectAudioClip = Lookup(effectAudioClips, name);
     if (!effectAudioClip) {
-        Logger::Log(Message("effectAudioClip is NULL : ", name));
+        Logger::Log(Line("effectAudioClip is NULL : ", name));
         return;
     }
     engine::AudioChannel* source = GetCurrentEffectAudioSource();
@@ -95,10 +120,10 @@ void TobaloSoundManager::StopLoopEffect(std::string_view name) {
 }
 
 void TobaloSoundManager::PlayWord(std::string_view name) {
-    Logger::Log(Message("PlayWord : ", name));
+    Logger::Log(Line("PlayWord : ", name));
     wordAudioClip = currentWordAudioClips ? currentWordAudioClips->GetAudioClip(name) : nullptr;
     if (!wordAudioClip) {
-        Logger::Log(Message("wordAudioClip is NULL : ", name));
+        Logger::Log(Line("wordAudioClip is NULL : ", name));
         return;
     }
     if (!wordAudioSource) return;

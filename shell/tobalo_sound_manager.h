@@ -1,5 +1,7 @@
 // Every sound but the videos and audio tracks: music on one channel, effects taking a set of
-// channels in turn, spoken words on their own channel.
+// channels in turn, spoken words on their own channel. Each sound asked for leaves one trace line
+// naming it ("PlayEffect : NAME", "PlayMusic : NAME VOLUME", "StopMusic : NAME", "PlayWord : NAME"),
+// so that scripts check a screen's sounds from outside.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/allocation_hook.h"
 #include "engine/core/logger.h"
 #include "engine/core/node.h"
 #include "shell/audio_source_node.h"
@@ -118,6 +119,44 @@ TEST_F(SoundManagerTest, MusicLoopsFromTheStart) {
     EXPECT_TRUE(bg->IsPlaying());
     EXPECT_TRUE(bg->Loop());
     EXPECT_FLOAT_EQ(bg->Volume(), 0.3f);
+}
+
+// Scripts and reviewers check a screen's sounds by these lines, the built-in clips and the
+// book's alike (the music with its volume); a missing clip is traced as asked for too.
+TEST_F(SoundManagerTest, EverySoundAskedForLeavesATraceLineNamingIt) {
+    EbookAudioClips words;
+    manager->SetCurrentWordAudioClips(&words);
+    manager->PlayEffect("a");
+    manager->PlayLoopEffect("carEffSound_02_warming");
+    manager->SetBgVolume(0.5f);
+    manager->PlayBg("b");
+    manager->StopBg("b");
+    manager->PlayWord("caterpillar");
+    manager->PlayEffect("no_such_effect");
+    const std::vector<std::string> expected = {"PlayEffect : a",
+                                               "PlayEffect : carEffSound_02_warming",
+                                               "PlayMusic : b 0.5",
+                                               "StopMusic : b",
+                                               "PlayWord : caterpillar",
+                                               "wordAudioClip is NULL : caterpillar",
+                                               "PlayEffect : no_such_effect",
+                                               "effectAudioClip is NULL : no_such_effect"};
+    EXPECT_EQ(log, expected);
+}
+
+// Sounds play all through a game: their trace lines are built without the heap, listened to or not.
+TEST_F(SoundManagerTest, TracingSoundsAllocatesNothing) {
+    engine::Logger::RemoveSink(sink);
+    manager->PlayBg("a");  // the channels' first use
+    manager->PlayEffect("b");
+    const long before = engine::heapAllocations.load();
+    for (int i = 0; i < 50; ++i) {
+        manager->PlayEffect("b");
+        manager->PlayBg("a");
+        manager->StopBg("a");
+        manager->PlayWord("a_word_longer_than_a_short_string");
+    }
+    EXPECT_EQ(engine::heapAllocations.load() - before, 0);
 }
 
 TEST(GameAudioClipsTest, FirstClipOfANameWins) {

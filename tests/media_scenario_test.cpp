@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -23,6 +24,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/core/background_job.h"
 #include "engine/core/logger.h"
+#include "engine/net/local_content_server.h"
 #include "engine/platform/application.h"
 #include "engine/storage/zip_writer.h"
 #include "media/audio_player_popup.h"
@@ -213,6 +215,44 @@ TEST_F(MediaScenarioTest, AStoredVideoThatIsGarbageIsDroppedAndItsEntryCoveredAg
             "key back\nexpect ContentsSelectPopup visible\nexpect ContentsListMenu1/coverImage visible"),
         0);
     EXPECT_FALSE(fs::exists(stored));
+}
+
+// A stored video cut in half (a copy that stopped short) opens, as its index is whole, and plays
+// to its cut; there it counts as broken like garbage: the player says so, the file goes, the entry
+// is covered again and the next tap fetches the whole video from the content server.
+TEST_F(MediaScenarioTest, AStoredVideoCutInHalfIsDroppedAtItsCutAndTheNextTapFetchesItWhole) {
+    const fs::path served = kFixture / "server" / "sound" / "sound_l1_u1.mp4";
+    std::ifstream in(served, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 100000u);
+    engine::LocalContentServer server("tobalo_media_cut_video");
+    ASSERT_TRUE(server.Ready());
+    server.Serve("sound/sound_l1_u1.mp4", std::vector<uint8_t>(whole.begin(), whole.end()));
+    options.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
+    fs::create_directories(stored.parent_path());
+    std::ofstream(stored, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    Start();
+    ASSERT_FALSE(HasFatalFailure());
+    // The fixture's song lasts 14 s; its first half holds about 7 s of it.
+    EXPECT_EQ(Run(ToUnitContents(1) + "wait 4\nexpect TobaloPlayer/errorGroup hidden\n"), 0);
+    auto* player = Find<TobaloPlayer>("TobaloPlayer");
+    ASSERT_TRUE(player && player->IsPlay());
+    EXPECT_GT(player->GetVideoPlayer()->ShownFrame(), 50) << "what the file holds plays";
+    EXPECT_EQ(Run("wait 6\nexpect TobaloPlayer/errorGroup visible\n"
+                  "expect TobaloPlayer/errorText text \"Oops! This video cannot play.\"\n"
+                  "expect-log \"TobaloPlayer cannot play\"\n"),
+              0);
+    EXPECT_FALSE(player->IsPlay());
+    EXPECT_FALSE(fs::exists(stored));
+    EXPECT_EQ(Run("key back\nexpect ContentsListMenu1/coverImage visible\n"
+                  "tap ContentsListMenu1\nframes 6\nexpect ContentsListMenu1/coverImage hidden"),
+              0);
+    std::ifstream again(stored, std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()) ==
+                whole)
+        << "fetched whole";
 }
 
 TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAndResumes) {

@@ -8,6 +8,7 @@
 //   play_from_outside TOBALO RESOURCES WORK GAME01..GAME07 BOOK UNIT          plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
+//   play_from_outside TOBALO RESOURCES WORK broken GAME01 BOOK UNIT     a record that is not JSON: exit 2
 //   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -50,13 +52,16 @@ constexpr float kJumpLead = 90;
 // tobalo on the other end of two pipes.
 class Tobalo {
 public:
-    explicit Tobalo(std::vector<std::string> args) {
+    // Its standard error goes to `errors` when given.
+    explicit Tobalo(std::vector<std::string> args, const fs::path& errors = {}) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) Fail("pipe");
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_adddup2(&files, in[0], 0);
         posix_spawn_file_actions_adddup2(&files, out[1], 1);
+        if (!errors.empty())
+            posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&files, fd);
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -495,17 +500,22 @@ std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::s
 int main(int argc, char** argv) {
     if (argc < 7)
         Fail(
-            "usage: TOBALO RESOURCES WORK GAME01|GAME02|GAME03|GAME06|GAME07|empty GAME|wrong GAME|seed GAME "
+            "usage: TOBALO RESOURCES WORK GAME01..GAME07|empty GAME|wrong GAME|seed GAME|broken GAME "
             "BOOK UNIT");
     std::vector<std::string> a(argv + 1, argv + argc);
-    const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed";
+    const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed" || a[3] == "broken";
     const std::string mode = a[3], game = special ? a[4] : a[3];
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
     const fs::path work = a[2];
     fs::create_directories(work);
-    if (mode == "empty") {
-        resources = WithoutRecord(resources, work, "l" + book.substr(1) + "_u" + unit + "_wordgame.json");
+    const std::string recordFile = "l" + book.substr(1) + "_u" + unit + "_wordgame.json";
+    if (mode == "empty" || mode == "broken") resources = WithoutRecord(resources, work, recordFile);
+    if (mode == "broken") {
+        // The record cut short: no longer valid JSON.
+        std::ifstream in(fs::path(a[1]) / "data" / recordFile);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(resources / "data" / recordFile) << text.substr(0, text.size() / 2);
     }
     const std::vector<std::string> start = {a[0],          "--headless",
                                             "--seed",      "11",
@@ -520,6 +530,18 @@ int main(int argc, char** argv) {
         if (once != again) Fail("the same seed gave another scene");
         if (SceneAfterAWhile(start, "12") == once) Fail("another seed gave the same scene");
         std::puts("the same seed repeats the run; another seed does not");
+        return 0;
+    }
+    if (mode == "broken") {
+        const fs::path errors = work / "errors.txt";
+        const int code = Tobalo(start, errors).Finish();
+        std::ifstream in(errors);
+        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string message = "TobaloDataManager.LoadWordGame" + game.substr(4) + "Data >> data/" +
+                                    recordFile.substr(0, recordFile.size() - 5) + " is broken";
+        if (said.find(message) == std::string::npos) Fail("no \"" + message + "\" in: " + said);
+        if (code != 2) Fail("a broken record ended with exit code " + std::to_string(code) + ", not 2");
+        std::printf("broken record: \"%s\", exit code 2\n", message.c_str());
         return 0;
     }
     Tobalo tobalo(start);

@@ -2,6 +2,7 @@
 # run.sh stops the content server it started when the app ends, and hands on the app's exit
 # status. Runs a copy of run.sh over stand-ins that only record what they were asked to do.
 set -euo pipefail
+trap 'echo "run_sh_test.sh: line $LINENO failed (exit $?): $BASH_COMMAND" >&2' ERR
 source_root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

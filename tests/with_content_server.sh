@@ -5,6 +5,7 @@
 # Usage: with_content_server.sh SERVED_DIR STATE_DIR COMMAND...
 # The server stops when the command ends, and by itself after 10 minutes whatever happens.
 set -euo pipefail
+trap 'echo "with_content_server.sh: line $LINENO failed (exit $?): $BASH_COMMAND" >&2' ERR
 [ $# -ge 3 ] || { echo "usage: $0 SERVED_DIR STATE_DIR COMMAND..." >&2; exit 2; }
 served=$1
 state=$2

@@ -11,10 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s VIDEO\n", argv[0]);
         return 2;
     }
-    std::string error;
+    engine::VideoError error;
     auto decoder = engine::VideoDecoder::Open(argv[1], &error);
     if (!decoder) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", error.text.c_str());
         return 1;
     }
     std::vector<uint8_t> planes(decoder->PictureBytes());
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         if (result == engine::VideoDecoder::Result::Picture) ++pictures;
         if (result == engine::VideoDecoder::Result::End) break;
         if (result == engine::VideoDecoder::Result::Failed) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            std::fprintf(stderr, "%s\n", error.text.c_str());
             return 1;
         }
     }

@@ -7,6 +7,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -29,9 +30,25 @@ std::string ErrorText(int code) {
     return text;
 }
 
-bool Fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
+bool Fail(VideoError* error, VideoFailure failure, std::string text) {
+    if (error) *error = {failure, std::move(text)};
     return false;
+}
+
+// FFmpeg's answers that blame the bytes (or their absence), not the machine reading them.
+VideoFailure FailureOf(int code) {
+    return code == AVERROR_INVALIDDATA || code == AVERROR_EOF || code == AVERROR(ENOENT)
+               ? VideoFailure::BrokenFile
+               : VideoFailure::CannotDecode;
+}
+
+// A video stream that stops this long before its stated length was cut (a partial copy).
+constexpr double kCutSeconds = 1.0;
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
 }
 
 // FFmpeg's own warnings go to the trace instead of straight to stderr.
@@ -49,10 +66,11 @@ void ForwardFfmpegLog(void* owner, int level, const char* format, va_list args) 
 // header can make us allocate.
 constexpr int kMaxSide = 8192;
 
-AVCodecContext* OpenCodec(const AVStream* stream, std::string* error) {
+AVCodecContext* OpenCodec(const AVStream* stream, VideoError* error) {
     const AVCodec* codec = Ff().avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) {
-        Fail(error, std::string("no decoder for ") + Ff().avcodec_get_name(stream->codecpar->codec_id));
+        Fail(error, VideoFailure::CannotDecode,
+             std::string("no decoder for ") + Ff().avcodec_get_name(stream->codecpar->codec_id));
         return nullptr;
     }
     AVCodecContext* context = Ff().avcodec_alloc_context3(codec);
@@ -63,7 +81,8 @@ AVCodecContext* OpenCodec(const AVStream* stream, std::string* error) {
         result = Ff().avcodec_open2(context, codec, nullptr);
     }
     if (result < 0) {
-        Fail(error, std::string("cannot open the ") + codec->name + " decoder: " + ErrorText(result));
+        Fail(error, VideoFailure::CannotDecode,
+             std::string("cannot open the ") + codec->name + " decoder: " + ErrorText(result));
         Ff().avcodec_free_context(&context);
     }
     return context;
@@ -71,40 +90,43 @@ AVCodecContext* OpenCodec(const AVStream* stream, std::string* error) {
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::string* error) {
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoError* error) {
     std::string reason;
     if (!FfmpegVideoLibrary::Get(&reason)) {
-        Fail(error, "cannot open video " + path + ": " + reason);
+        Fail(error, VideoFailure::CannotDecode, reason);
         return nullptr;
     }
     static std::once_flag logRouted;
     std::call_once(logRouted, [] { av_log_set_callback(&ForwardFfmpegLog); });
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
-    if (!decoder->OpenStreams(path, &reason)) {
-        Fail(error, "cannot open video " + path + ": " + reason);
-        return nullptr;
-    }
+    if (!decoder->OpenStreams(path, error)) return nullptr;
     return decoder;
 }
 
-bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
+bool VideoDecoder::OpenStreams(const std::string& path, VideoError* error) {
     int result = Ff().avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-    if (result < 0) return Fail(error, ErrorText(result));
+    if (result < 0) return Fail(error, FailureOf(result), ErrorText(result));
     result = Ff().avformat_find_stream_info(format_, nullptr);
-    if (result < 0) return Fail(error, ErrorText(result));
+    if (result < 0) return Fail(error, FailureOf(result), ErrorText(result));
     videoStream_ = Ff().av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (videoStream_ < 0) return Fail(error, "it has no video stream");
+    if (videoStream_ < 0) return Fail(error, VideoFailure::BrokenFile, "it has no video stream");
     AVStream* stream = format_->streams[videoStream_];
     video_ = OpenCodec(stream, error);
     if (!video_) return false;
     if (video_->width <= 0 || video_->height <= 0 || video_->width > kMaxSide || video_->height > kMaxSide) {
-        return Fail(error, "unusable picture size " + std::to_string(video_->width) + "x" +
-                               std::to_string(video_->height));
+        return Fail(
+            error, VideoFailure::BrokenFile,
+            "unusable picture size " + std::to_string(video_->width) + "x" + std::to_string(video_->height));
     }
     info_.width = video_->width;
     info_.height = video_->height;
     info_.frameRate = av_q2d(Ff().av_guess_frame_rate(format_, stream, nullptr));
-    if (!(info_.frameRate > 0)) return Fail(error, "it has no frame rate");
+    if (!(info_.frameRate > 0)) return Fail(error, VideoFailure::BrokenFile, "it has no frame rate");
+    // Only the stream's own length: a container's may be its longest stream's, not the video's.
+    statedSeconds_ = stream->duration != AV_NOPTS_VALUE && stream->duration > 0
+                         ? static_cast<double>(stream->duration) * av_q2d(stream->time_base)
+                     : stream->nb_frames > 0 ? static_cast<double>(stream->nb_frames) / info_.frameRate
+                                             : 0.0;
     if (stream->nb_frames > 0) {
         info_.frameCount = stream->nb_frames;
     } else {
@@ -118,11 +140,10 @@ bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
 
     audioStream_ = Ff().av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
     if (audioStream_ >= 0) {
-        std::string ignored;
-        audio_ = OpenCodec(format_->streams[audioStream_], &ignored);
+        audio_ = OpenCodec(format_->streams[audioStream_], nullptr);
         if (audio_) {
             resampler_ =
-                Resampler::Create(audio_->sample_fmt, audio_->sample_rate, audio_->ch_layout, &ignored);
+                Resampler::Create(audio_->sample_fmt, audio_->sample_rate, audio_->ch_layout, nullptr);
         }
         // A sound track we cannot play leaves a silent video, not a broken one.
         if (!resampler_) Ff().avcodec_free_context(&audio_);
@@ -131,7 +152,7 @@ bool VideoDecoder::OpenStreams(const std::string& path, std::string* error) {
 
     decoded_ = av_frame_alloc();
     packet_ = Ff().av_packet_alloc();
-    if (!decoded_ || !packet_) return Fail(error, "out of memory");
+    if (!decoded_ || !packet_) return Fail(error, VideoFailure::CannotDecode, "out of memory");
     return true;
 }
 
@@ -196,6 +217,7 @@ bool VideoDecoder::ReceivePicture(uint8_t* planes, int64_t* frame) {
         int64_t timestamp = decoded_->best_effort_timestamp;
         int64_t number = timestamp != AV_NOPTS_VALUE ? FrameNumber(timestamp) : lastFrame_ + 1;
         lastFrame_ = number;
+        lastDecodedFrame_ = std::max(lastDecodedFrame_, number);
         if (number < firstWantedFrame_) {
             av_frame_unref(decoded_);
             continue;
@@ -233,18 +255,30 @@ bool VideoDecoder::ReceiveSound(std::vector<int16_t>* sound) {
     }
 }
 
+VideoDecoder::Result VideoDecoder::Ended(VideoError* error) const {
+    const double reached = static_cast<double>(lastDecodedFrame_ + 1) / info_.frameRate;
+    if (statedSeconds_ - reached <= kCutSeconds) return Result::End;
+    Fail(error, VideoFailure::BrokenFile,
+         "the video stops at " + Seconds(reached) + " of its " + Seconds(statedSeconds_) +
+             (readError_.empty() ? std::string(": the file is cut") : ": " + readError_));
+    return Result::Failed;
+}
+
 VideoDecoder::Result VideoDecoder::Next(uint8_t* planes, int64_t* frame, std::vector<int16_t>* sound,
-                                        std::string* error) {
+                                        VideoError* error) {
     for (;;) {
         if (videoPending_ && ReceivePicture(planes, frame)) return Result::Picture;
         if (audioPending_ && ReceiveSound(sound)) return Result::Sound;
-        if (videoEnded_ && (!audio_ || audioEnded_)) return Result::End;
+        if (videoEnded_ && (!audio_ || audioEnded_)) return Ended(error);
         if (inputEnded_) {
-            if (!videoPending_ && !audioPending_) return Result::End;  // a decoder that never says EOF
+            if (!videoPending_ && !audioPending_) return Ended(error);  // a decoder that never says EOF
             continue;
         }
         int result = Ff().av_read_frame(format_, packet_);
-        if (result == AVERROR_EOF) {
+        // Data that cannot be read ends the input like the end of the file: what was decoded
+        // plays, and Ended tells a cut file from a whole one.
+        if (result < 0) {
+            if (result != AVERROR_EOF) readError_ = ErrorText(result);
             // Drain what the decoders still hold.
             inputEnded_ = true;
             videoPending_ = Ff().avcodec_send_packet(video_, nullptr) >= 0;
@@ -252,10 +286,6 @@ VideoDecoder::Result VideoDecoder::Next(uint8_t* planes, int64_t* frame, std::ve
             audioPending_ = audio_ && Ff().avcodec_send_packet(audio_, nullptr) >= 0;
             audioEnded_ = !audioPending_;
             continue;
-        }
-        if (result < 0) {
-            Fail(error, "reading the video failed: " + ErrorText(result));
-            return Result::Failed;
         }
         // A damaged packet is skipped; the decoder resynchronises at the next good one.
         if (packet_->stream_index == videoStream_) {
@@ -276,8 +306,10 @@ bool VideoDecoder::SeekToFrame(int64_t frame, std::string* error) {
     double seconds = static_cast<double>(frame) / info_.frameRate;
     auto target = origin + static_cast<int64_t>(std::floor(seconds / av_q2d(stream->time_base)));
     int result = Ff().av_seek_frame(format_, videoStream_, target, AVSEEK_FLAG_BACKWARD);
-    if (result < 0)
-        return Fail(error, "seeking to frame " + std::to_string(frame) + " failed: " + ErrorText(result));
+    if (result < 0) {
+        if (error) *error = "seeking to frame " + std::to_string(frame) + " failed: " + ErrorText(result);
+        return false;
+    }
     Ff().avcodec_flush_buffers(video_);
     if (audio_) {
         Ff().avcodec_flush_buffers(audio_);
@@ -286,6 +318,8 @@ bool VideoDecoder::SeekToFrame(int64_t frame, std::string* error) {
         if (!resampler_) Ff().avcodec_free_context(&audio_);
     }
     videoPending_ = audioPending_ = videoEnded_ = audioEnded_ = inputEnded_ = false;
+    readError_.clear();
+    lastDecodedFrame_ = -1;
     firstWantedFrame_ = frame;
     firstWantedSeconds_ = seconds;
     lastFrame_ = frame - 1;

@@ -172,11 +172,7 @@ void VideoPlayer::CheckPrepared() {
         case VideoSession::State::Opening:
             return;
         case VideoSession::State::Failed:
-            lastError_ = session_->Error();
-            Logger::Error(lastError_);
-            RetireSession();
-            playOnPrepared_ = false;
-            onError(this);
+            Fail(session_->Error());
             return;
         case VideoSession::State::Ready:
             break;
@@ -187,7 +183,7 @@ void VideoPlayer::CheckPrepared() {
     output_ = session_->Output();
     generation_ = 0;
     droppedFrames_ = 0;
-    lastError_.clear();
+    lastError_ = {};
     prepared_ = true;
     AttachSound();
     Logger::Log("VideoPlayer " + name + " prepared " + source_ + ": " + std::to_string(info.width) + "x" +
@@ -273,9 +269,20 @@ bool VideoPlayer::AwaitPictures(int count) {
     return true;
 }
 
+void VideoPlayer::Fail(VideoError error) {
+    lastError_ = std::move(error);
+    if (!onError) Logger::Error("VideoPlayer " + name + " cannot play " + source_ + ": " + lastError_.text);
+    Stop();
+    onError(this);
+}
+
 void VideoPlayer::CheckEnd() {
     bool ended = session_->HasEnded(generation_);
     if (!ended || FrontFrame() || clock_ + kTimeSlack < FrameTime(currentFrame_ + 1)) return;
+    if (VideoError broken = session_->EndError(generation_); broken.failure != VideoFailure::None) {
+        Fail(std::move(broken));
+        return;
+    }
     playing_ = false;
     ended_ = true;
     soundClock_ = false;

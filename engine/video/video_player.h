@@ -7,6 +7,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/node.h"
+#include "engine/video/video_decoder.h"
 
 namespace engine {
 
@@ -33,7 +34,9 @@ public:
     const std::string& Source() const { return source_; }
 
     // Opens the source off the main thread; onPrepared follows on a later frame. A file that
-    // cannot be opened logs why (Logger::Error), sends onError and the player stays unprepared.
+    // cannot be opened sends onError (LastFailure says whether the file or the machine is at
+    // fault) and the player stays unprepared; without an onError it logs why (Logger::Error).
+    // A file found cut while it plays does the same where a whole one would reach its end.
     void Prepare();
     // Prepares first when needed, then plays from the current frame.
     void Play();
@@ -56,8 +59,9 @@ public:
     double FrameRate() const { return frameRate_; }
     // Pictures skipped because a later one was due already (a slow frame), since the last prepare.
     int64_t DroppedFrames() const { return droppedFrames_; }
-    // Why the last prepare failed; empty when it did not.
-    const std::string& LastError() const { return lastError_; }
+    // Why the last prepare or playback failed; empty (None) when it did not.
+    const std::string& LastError() const { return lastError_.text; }
+    VideoFailure LastFailure() const { return lastError_.failure; }
     // The picture, the video's size; null until the first prepare.
     const std::shared_ptr<Texture>& OutputTexture() const { return output_; }
     void ReleaseTexture() { output_.reset(); }
@@ -93,6 +97,7 @@ private:
     bool AwaitPictures(int count);
     bool SoundIsPlaying() const;
     void CheckEnd();
+    void Fail(VideoError error);
     // The oldest decoded picture of the current seek (older ones are dropped), or null.
     const VideoFrame* FrontFrame();
     void ShowFrontFrame();
@@ -129,7 +134,7 @@ private:
     double soundAnchor_ = 0;
     double soundAnchorTime_ = 0;
     int64_t droppedFrames_ = 0;
-    std::string lastError_;
+    VideoError lastError_;
 };
 
 }  // namespace engine

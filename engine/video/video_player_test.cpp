@@ -32,9 +32,12 @@ public:
         static VideoFiles files;
         return files;
     }
-    fs::path forty;   // 1000 frames
-    fs::path two;     // 50 frames
-    fs::path broken;  // bytes that are no video
+    fs::path forty;            // 1000 frames
+    fs::path two;              // 50 frames
+    fs::path broken;           // bytes that are no video
+    fs::path ten;              // 250 frames, its index first (as streamed files have it)
+    fs::path tenCut;           // its first half: it opens, and its pictures stop near frame 125
+    fs::path tenCutIndexLast;  // the first half of a file whose index comes last: it cannot open
 
 private:
     VideoFiles() {
@@ -44,18 +47,27 @@ private:
         two = Make("two.mp4", 2);
         broken = dir_ / "broken.mp4";
         std::ofstream(broken) << "this is not a video at all";
+        ten = Make("ten.mp4", 10, " -movflags +faststart");
+        tenCut = FirstHalf(ten, "ten_cut.mp4");
+        tenCutIndexLast = FirstHalf(Make("ten_index_last.mp4", 10), "ten_index_last_cut.mp4");
     }
     ~VideoFiles() { fs::remove_all(dir_); }
-    fs::path Make(const char* name, int seconds) {
+    fs::path Make(const char* name, int seconds, const std::string& flags = "") {
         fs::path path = dir_ / name;
         std::string command =
             "ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i "
             "sine=frequency=440:sample_rate=44100 -t " +
             std::to_string(seconds) +
             " -c:v libx264 -x264-params keyint=100:min-keyint=100:scenecut=0 -pix_fmt yuv420p -c:a aac "
-            "-shortest '" +
-            path.string() + "'";
+            "-shortest" +
+            flags + " '" + path.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+    fs::path FirstHalf(const fs::path& whole, const char* name) {
+        fs::path path = dir_ / name;
+        fs::copy_file(whole, path, fs::copy_options::overwrite_existing);
+        fs::resize_file(path, fs::file_size(whole) / 2);
         return path;
     }
     fs::path dir_;
@@ -99,9 +111,10 @@ protected:
         return true;
     }
     void Open(const fs::path& path) {
+        const int before = prepared;
         player->SetSource(path.string());
         player->Prepare();
-        ASSERT_TRUE(RunUntil([&] { return prepared > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return prepared > before; }));
     }
     std::vector<std::string> Errors() {
         std::lock_guard guard(logLock_);
@@ -281,7 +294,7 @@ TEST_F(VideoPlayerTest, AFileThatCannotBeOpenedNeverPreparesAndSaysWhy) {
         player->Play();
         ASSERT_TRUE(RunUntil([&] {
             for (const auto& e : Errors())
-                if (e.find("cannot open video " + path.string()) != std::string::npos) return true;
+                if (e.find("cannot play " + path.string()) != std::string::npos) return true;
             return false;
         })) << path;
         for (int i = 0; i < 10; ++i) RunFrame();
@@ -289,6 +302,58 @@ TEST_F(VideoPlayerTest, AFileThatCannotBeOpenedNeverPreparesAndSaysWhy) {
         EXPECT_FALSE(player->IsPlaying());
         EXPECT_EQ(prepared, 0);
     }
+}
+
+// Whether a file or the machine is at fault decides whether a copy is worth fetching again.
+TEST_F(VideoPlayerTest, AFileThatCannotOpenIsBrokenWhereItsBytesAreBadOrGone) {
+    int errors = 0;
+    player->onError = [&errors](VideoPlayer*) { ++errors; };
+    for (const fs::path& path : {VideoFiles::Get().broken, VideoFiles::Get().tenCutIndexLast,
+                                 VideoFiles::Get().broken.parent_path() / "missing.mp4"}) {
+        SCOPED_TRACE(path.string());
+        const int before = errors;
+        player->SetSource(path.string());
+        player->Play();
+        ASSERT_TRUE(RunUntil([&] { return errors > before; }));
+        EXPECT_EQ(player->LastFailure(), VideoFailure::BrokenFile) << player->LastError();
+        EXPECT_FALSE(player->IsPrepared());
+    }
+    EXPECT_EQ(prepared, 0);
+    EXPECT_TRUE(Errors().empty()) << "the listener says why, not the player as well";
+}
+
+// A file cut short opens (its index is whole) and plays to the cut; there it fails as broken,
+// where a whole file reaches its end. A seek past the cut fails the same way.
+TEST_F(VideoPlayerTest, ACutFilePlaysToItsCutAndFailsAsBrokenWhereAWholeOneEnds) {
+    int errors = 0;
+    player->onError = [&errors](VideoPlayer*) { ++errors; };
+    player->SetAudioOutput(&sound);
+    Open(VideoFiles::Get().ten);
+    player->Play();
+    ASSERT_TRUE(RunUntil([&] { return endsReached > 0 || errors > 0; }));
+    EXPECT_EQ(endsReached, 1);
+    EXPECT_EQ(player->ShownFrame(), 249);
+    EXPECT_EQ(player->LastFailure(), VideoFailure::None);
+
+    Open(VideoFiles::Get().tenCut);
+    EXPECT_EQ(player->FrameCount(), 250) << "the index still states the whole length";
+    player->Play();
+    ASSERT_TRUE(RunUntil([&] { return endsReached > 1 || errors > 0; }));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(endsReached, 1);
+    EXPECT_EQ(player->LastFailure(), VideoFailure::BrokenFile);
+    EXPECT_NE(player->LastError().find("stops at"), std::string::npos) << player->LastError();
+    EXPECT_GT(player->ShownFrame(), 60) << "what the file holds was shown";
+    EXPECT_LT(player->ShownFrame(), 190);
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_FALSE(sound.IsPlaying());
+
+    Open(VideoFiles::Get().tenCut);
+    player->Play();
+    player->Seek(240);
+    ASSERT_TRUE(RunUntil([&] { return errors > 1; }));
+    EXPECT_EQ(player->LastFailure(), VideoFailure::BrokenFile);
+    EXPECT_EQ(endsReached, 1);
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ void VideoSession::SeekAnswered(uint64_t generation) {
     if (generation == seekJobGeneration_) seekJob_.reset();
 }
 
+void VideoSession::Ended(uint64_t generation, VideoError error) {
+    {
+        std::lock_guard guard(commandLock_);
+        endError_ = std::move(error);
+    }
+    endedGeneration_.store(generation, std::memory_order_release);
+    SeekAnswered(generation);
+}
+
+VideoError VideoSession::EndError(uint64_t generation) const {
+    std::lock_guard guard(commandLock_);
+    return HasEnded(generation) ? endError_ : VideoError{};
+}
+
 void VideoSession::WaitForCommand() {
     std::unique_lock guard(commandLock_);
     command_.wait(guard, [&] { return Interrupted(); });
@@ -94,11 +108,12 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
     VideoFrame* slot = nullptr;
     std::vector<int16_t> sound;
     sound.reserve(static_cast<size_t>(SoundClip::kSampleRate) / 4 * SoundClip::kChannels);
-    std::string error;
+    VideoError error;
     while (!stop_.load()) {
         int64_t target = 0;
         if (TakeSeek(&target, &generation)) {
-            if (!decoder.SeekToFrame(target, &error)) Logger::Error(error);
+            std::string seekError;
+            if (!decoder.SeekToFrame(target, &seekError)) Logger::Error(seekError);
             sound_->Clear();
             ended = false;
         }
@@ -120,12 +135,13 @@ void VideoSession::DecodeLoop(VideoDecoder& decoder) {
                 if (soundWanted_.load(std::memory_order_relaxed)) WriteSound(sound);
                 break;
             case VideoDecoder::Result::Failed:
-                Logger::Error(error);
-                [[fallthrough]];
+                ended = true;
+                Ended(generation, std::move(error));
+                error = {};
+                break;
             case VideoDecoder::Result::End:
                 ended = true;
-                endedGeneration_.store(generation, std::memory_order_release);
-                SeekAnswered(generation);
+                Ended(generation, {});
                 break;
         }
     }

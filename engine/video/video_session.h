@@ -40,7 +40,7 @@ public:
     State GetState() const { return state_.load(std::memory_order_acquire); }
     // Once Ready (or Failed, for Error):
     const VideoInfo& Info() const { return info_; }
-    const std::string& Error() const { return error_; }
+    const VideoError& Error() const { return error_; }
     const std::shared_ptr<Texture>& Output() const { return output_; }
     FrameQueue& Frames() { return *frames_; }
     const std::shared_ptr<AudioStream>& Sound() const { return sound_; }
@@ -54,6 +54,8 @@ public:
     bool HasEnded(uint64_t generation) const {
         return endedGeneration_.load(std::memory_order_acquire) == generation;
     }
+    // Once HasEnded(generation): why the file ended there when it is broken (a cut file), else none.
+    VideoError EndError(uint64_t generation) const;
 
     void RequestStop();
     // True once the thread's work is over, the file closed: destroying the session waits no longer.
@@ -67,23 +69,25 @@ private:
     void WriteSound(const std::vector<int16_t>& sound);
     // Decode thread: the seek of `generation` has its first picture (or the file ended).
     void SeekAnswered(uint64_t generation);
+    void Ended(uint64_t generation, VideoError error);
     bool Interrupted() const;
 
     std::atomic<State> state_{State::Opening};
     VideoInfo info_;
-    std::string error_;
+    VideoError error_;
     std::shared_ptr<Texture> output_;
     std::unique_ptr<FrameQueue> frames_;
     std::shared_ptr<AudioStream> sound_ = std::make_shared<AudioStream>(kSoundFrames);
     std::atomic<bool> soundWanted_{true};
 
-    std::mutex commandLock_;
+    mutable std::mutex commandLock_;
     std::condition_variable command_;
     std::atomic<bool> seekPending_{false};
     std::atomic<bool> stop_{false};
     int64_t seekFrame_ = 0;
     uint64_t seekGeneration_ = 0;
     std::atomic<uint64_t> endedGeneration_{UINT64_MAX};
+    VideoError endError_;  // under commandLock_, of endedGeneration_
     std::atomic<bool> finished_{false};
     BackgroundJob opening_;
     std::optional<BackgroundJob> seekJob_;  // under commandLock_
