@@ -120,23 +120,18 @@ void TobaloSoundManager::StopLoopEffect(std::string_view name) {
 }
 
 void TobaloSoundManager::PlayWord(std::string_view name) {
-    Logger::Log(Line("PlayWord : ", name));
     wordAudioClip = currentWordAudioClips ? currentWordAudioClips->GetAudioClip(name) : nullptr;
-    if (!wordAudioClip) {
-        Logger::Log(Line("wordAudioClip is NULL : ", name));
-        return;
-    }
-    if (!wordAudioSource) return;
-    wordAudioSource->SetLoop(false);
-    wordAudioSource->SetClip(wordAudioClip);
-    wordAudioSource->Play();
+    Speak(name, wordAudioClip);
 }
 
 void TobaloSoundManager::PlayBuiltInWord(std::string_view name) {
-    Logger::Log(Message("PlayWord : ", name));
-    auto clip = Lookup(effectAudioClips, name);
+    Speak(name, Lookup(effectAudioClips, name));
+}
+
+void TobaloSoundManager::Speak(std::string_view name, std::shared_ptr<engine::SoundClip> clip) {
+    Logger::Log(Line("PlayWord : ", name));
     if (!clip) {
-        Logger::Log(Message("wordAudioClip is NULL : ", name));
+        Logger::Log(Line("wordAudioClip is NULL : ", name));
         return;
     }
     if (!wordAudioSource) return;

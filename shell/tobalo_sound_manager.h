@@ -48,6 +48,8 @@ public:
     EbookAudioClips* CurrentWordAudioClips() const { return currentWordAudioClips; }
 
 private:
+    // The word channel says a clip (a unit's word or a built-in one), traced under its name.
+    void Speak(std::string_view name, std::shared_ptr<engine::SoundClip> clip);
     friend struct TobaloSoundManagerLayout;
 
     engine::AudioChannel* bgAudioSource = nullptr;

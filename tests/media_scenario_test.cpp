@@ -228,8 +228,8 @@ TEST_F(MediaScenarioTest, AStoredVideoCutInHalfIsDroppedAtItsCutAndTheNextTapFet
     engine::LocalContentServer server("tobalo_media_cut_video");
     ASSERT_TRUE(server.Ready());
     server.Serve("sound/sound_l1_u1.mp4", std::vector<uint8_t>(whole.begin(), whole.end()));
-    options.settingsFile = (server.State() / "settings.json").string();
-    ASSERT_EQ(engine::ApplySettingsFile(options), "");
+    appOptions.settingsFile = (server.State() / "settings.json").string();
+    ASSERT_EQ(ApplySettingsFile(appOptions), "");
     const fs::path stored = work / "data" / "DownloadAssets" / "sound" / "sound_l1_u1.mp4";
     fs::create_directories(stored.parent_path());
     std::ofstream(stored, std::ios::binary) << whole.substr(0, whole.size() / 2);
