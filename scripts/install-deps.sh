@@ -11,7 +11,7 @@ packages=(
   libzip-dev zlib1g-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev libsndfile1-dev libbox2d-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   flite espeak-ng libespeak-ng-dev sox libsox-fmt-all ffmpeg fonts-comic-neue fonts-noto-color-emoji
-  nginx xvfb xauth unzip zip curl clang-format
+  nginx xvfb xauth x11-utils unzip zip curl clang-format
   librsvg2-bin help2man desktop-file-utils appstream dpkg-dev debootstrap
 )
 missing=()
