@@ -26,8 +26,8 @@ struct AtFreedAddress : T {
 
 private:
     static std::vector<void*>& Freed() {
-        static std::vector<void*> freed;
-        return freed;
+        static auto* freed = new std::vector<void*>;  // never destroyed: its blocks stay reachable
+        return *freed;
     }
 };
 
