@@ -11,6 +11,8 @@ fail() { echo "script_in_window: FAIL: $*" >&2; exit 1; }
 for program in Xvfb xwininfo ffmpeg; do
   command -v "$program" >/dev/null || fail "$program is missing (scripts/install-deps.sh installs xvfb, x11-utils and ffmpeg)"
 done
+# Under a leak checker, the blocks the window's libraries keep to the end are not the app's.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
