@@ -52,7 +52,7 @@ void TobaloPlayer::Initialize() {
     progressBar->Initialize();
     progressBar->SetMainCamera(mainCamera);
     progressBar->ON_SEEK_PLAYER = [this](float rate) { OnSeekPlayer(rate); };
-    progressBar->ON_PAUSE_PLAYER = [this] { Pause(); };
+    progressBar->ON_PAUSE_PLAYER = [this] { PauseForDrag(); };
     soundBar->Initialize(&audioSource->channel);
     soundBar->SetMainCamera(mainCamera);
     InitializeButtonEvent();
@@ -200,6 +200,10 @@ void TobaloPlayer::Pause() {
         playButtonImage->sprite = playSprite;
     }
     CheckOpenController();
+}
+
+void TobaloPlayer::PauseForDrag() {
+    if (isPlay && !isPause) Pause();
 }
 
 // Buttons.
@@ -350,7 +354,8 @@ void TobaloPlayer::OnSeekCompleted(engine::VideoPlayer*) {
     if (!isSeek) return;
     videoPlayer->onSeekCompleted.Reset();
     isSeek = false;
-    if (isPause) Pause();
+    // A drag begun meanwhile holds the video until its own release seeks.
+    if (isPause && !progressBar->IsDragging()) Pause();
 }
 
 // The control panel.

@@ -43,6 +43,9 @@ public:
 
     void Play();
     void Pause();
+    // A drag on the progress bar begins: a playing video pauses, a paused one stays paused, so
+    // the fill follows the finger until the release seeks and plays.
+    void PauseForDrag();
     void Stop();
     void ContinuePlay();
     void OnSeekPlayer(float seekRate);

@@ -20,6 +20,7 @@ public:
     // The authored parts: the track and its fill.
     void SetParts(engine::Image* base, engine::Image* fill);
     void SetMainCamera(engine::Camera* camera) { mainCamera = camera; }
+    bool IsDragging() const { return isDarg; }
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;

@@ -1,5 +1,5 @@
 // The video player's progress bar: shows the current frame as a fill and seeks where it is
-// tapped; a drag pauses the player, the fill follows the finger and the release seeks.
+// tapped; a drag holds the player paused, the fill follows the finger and the release seeks.
 #pragma once
 
 #include "engine/core/callback.h"

@@ -33,6 +33,8 @@ programs=(
   mount:mount umount:mount
   # the benchmarks (bench/*.sh: a window under Xvfb, ffplay, curl and unzip as peers)
   xvfb-run:xvfb Xvfb:xvfb xauth:xauth ffplay:ffmpeg curl:curl getconf:libc-bin
+  # a script driving a window (tests/script_in_window.sh)
+  xwininfo:x11-utils
   # a Debian 12 root (scripts/try-deb-in-debian12.sh)
   debootstrap:debootstrap chroot:coreutils mountpoint:util-linux
 )

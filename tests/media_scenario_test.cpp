@@ -271,6 +271,28 @@ TEST_F(MediaScenarioTest, DraggingTheBarPausesTheFillFollowsAndTheReleaseSeeksAn
     EXPECT_NEAR(video->ShownFrame(), 600, 2);
 }
 
+// From a paused video the drag keeps it paused (a begin that resumed it would let the progress
+// routine pull the fill back under the finger every frame); the release seeks and plays.
+TEST_F(MediaScenarioTest, DraggingTheBarOfAPausedVideoKeepsItPausedAndTheReleasePlays) {
+    TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
+    ASSERT_TRUE(player);
+    engine::VideoPlayer* video = player->GetVideoPlayer();
+    auto* fill = dynamic_cast<engine::UINode*>(player->GetProgressBar()->FindChild("fillImage"));
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(Run("tap-at " + BarAt(0.5f) + "\nframes 2\ntap TobaloPlayer/playButton\nframes 2"), 0);
+    ASSERT_TRUE(player->IsPause());
+    const int64_t held = video->ShownFrame();
+    EXPECT_EQ(Run("press " + BarAt(0.5f) + "\nmove " + BarAt(0.4f) + "\nmove " + BarAt(0.2f) + "\nframes 10"),
+              0);
+    EXPECT_TRUE(player->IsPause());
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(video->ShownFrame(), held);
+    EXPECT_NEAR(fill->Size().x, 0.2f * 1030, 1) << "the fill stays under the finger";
+    EXPECT_EQ(Run("release " + BarAt(0.2f) + "\nframes 3"), 0);
+    EXPECT_TRUE(player->IsPlay() && !player->IsPause() && video->IsPlaying());
+    EXPECT_NEAR(video->ShownFrame(), 201, 2);
+}
+
 TEST_F(MediaScenarioTest, RepeatReplaysAtOnceAndPauseAndStopKeepWorking) {
     TobaloPlayer* player = OpenStoredVideo(ThousandFrameVideo());
     ASSERT_TRUE(player);

@@ -10,6 +10,10 @@
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
 //   play_from_outside TOBALO RESOURCES WORK broken GAME01 BOOK UNIT     a record that is not JSON: exit 2
 //   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
+//   play_from_outside TOBALO RESOURCES WORK reopen GAME BOOK UNIT BOOK2 UNIT2
+//       the game opened through the menus, left with back at its start panel, in play and at its
+//       end, opened again each time, then another unit's same game: every opening plays to mission
+//       clear (MOLE: its developer screen, then the driving game of BOOK2 UNIT2 through the menus)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,6 +47,8 @@ constexpr float kFallSpeed = 256;  // canvas units a second: 1280 in 5 s
 // is at the top of its jump as the word arrives, passing every height a word floats at.
 constexpr float kRoadPerFrame = 3;
 constexpr float kJumpLead = 90;
+// The mole game: a mole's body this far over its hole is fully up, and a tap on it counts.
+constexpr float kMoleUp = 17;
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "play_from_outside: %s\n", why.c_str());
@@ -465,6 +471,108 @@ bool PlayGame07(Tobalo& tobalo, const json& record) {
     Fail("GAME07 did not end");
 }
 
+// The mole game: the mole whose sign has the question's word is tapped while it is fully up.
+bool PlayMole(Tobalo& tobalo, const json& record) {
+    tobalo.Send("tap Game02Main/startButton");
+    for (double seconds = 0; seconds < kGameSecondsLimit; seconds += 0.1) {
+        const json dump = tobalo.Dump();
+        const Scene scene = ScreenOf(dump, "Game02Main");
+        if (Finished(scene)) return scene.Visible("starsGroup");
+        const std::string answer = WordOfQuestion(scene, record);
+        std::string tap = "wait 0.1";
+        for (int i = 0; scene.Get("Game02Mole" + std::to_string(i)); ++i) {
+            const Scene mole = ScreenOf(scene.Need("Game02Mole" + std::to_string(i)), "holeSpace");
+            const float rise =
+                mole.Need("bodyGroup")["pos"][1].get<float>() - mole.Need("holeSpace")["pos"][1].get<float>();
+            if (mole.Text("wordText") == answer && rise >= kMoleUp && !scene.Visible("displayImage"))
+                tap = "tap-at " + At(mole.Need("body"));
+        }
+        tobalo.Send(tap);
+        if (tap != "wait 0.1") tobalo.Send("wait 1.5");  // the mark stands, the word is spoken
+    }
+    Fail("the mole game did not end");
+}
+
+// Plays the game open now from its start panel; true at mission clear.
+bool Play(Tobalo& tobalo, const json& record, const std::string& game) {
+    const std::string number = game.substr(4);
+    if (game == "GAME04" || game == "GAME05")
+        return PlayGrid(tobalo, record, "Game" + number + "Main", "Game" + number + "WordBox");
+    if (game == "MOLE") return PlayMole(tobalo, record);
+    if (game == "GAME02") return PlayGame02(tobalo, record);
+    if (game == "GAME03") return PlayGame03(tobalo, record);
+    if (game == "GAME06") return PlayGame06(tobalo, record);
+    if (game == "GAME07") return PlayGame07(tobalo, record);
+    return PlayGame01(tobalo, record);
+}
+
+// The screen a game's record opens (GAME02 drives the car).
+std::string ScreenOfGame(const std::string& game) {
+    return game == "GAME02" ? "Game08Main" : game == "MOLE" ? "Game02Main" : "Game" + game.substr(4) + "Main";
+}
+
+// From the book list, as a child goes: the book, its units, the unit (turning the pages of five),
+// its word game entry.
+void OpenThroughMenus(Tobalo& tobalo, const std::string& game, const std::string& book, int unit) {
+    tobalo.Send("tap BookListMenu" + std::to_string(book[1] - '1'));
+    tobalo.Send("tap contentsButton");
+    for (int page = 0; page < (unit - 1) / 5; ++page) {
+        tobalo.Send("tap UnitSelectPopup/rightButton");
+        tobalo.Send("wait 1");
+    }
+    tobalo.Send("tap UnitListMenu" + std::to_string(unit - 1));
+    tobalo.Send("frames 2");
+    tobalo.Send("tap ContentsListMenu4");
+    tobalo.Send("frames 3");  // the unit's packages load
+    tobalo.Send("expect " + ScreenOfGame(game) + "/startButton visible");
+}
+
+// Back from the game, the contents and the units to the book list.
+void BackToBookList(Tobalo& tobalo) {
+    for (const char* screen :
+         {"ContentsSelectPopup", "UnitSelectPopup", "AudioSelectPopup", "BookListPopup"}) {
+        tobalo.Send("key back");
+        tobalo.Send("frames 2");
+        tobalo.Send(std::string("expect ") + screen + " visible");
+    }
+}
+
+// A game opened through the menus and left with back at its start panel, in play and at its end,
+// each time opened again; then another unit's (or book's) same game. Every opening plays.
+void PlayReopened(const std::vector<std::string>& start, const fs::path& resources, const std::string& game,
+                  const std::string& book, int unit, const std::string& otherBook, int otherUnit) {
+    Tobalo tobalo(start);
+    tobalo.Send("frames 3");
+    const json record = Record(resources, book, std::to_string(unit));
+    if (game == "MOLE") {
+        // Its developer screen alone opens it; the driving game, on the same record kind, follows.
+        if (!Play(tobalo, record, game)) Fail("the mole game ended in game over");
+        tobalo.Send("key back");
+        tobalo.Send("frames 2");
+        tobalo.Send("expect BookListPopup visible");
+        OpenThroughMenus(tobalo, "GAME02", otherBook, otherUnit);
+        if (!Play(tobalo, Record(resources, otherBook, std::to_string(otherUnit)), "GAME02"))
+            Fail("the driving game after the mole game ended in game over");
+        std::puts("MOLE, then GAME02 through the menus: mission clear");
+        if (tobalo.Finish() != 0) Fail("tobalo did not end well");
+        return;
+    }
+    OpenThroughMenus(tobalo, game, book, unit);
+    BackToBookList(tobalo);  // at the start panel
+    OpenThroughMenus(tobalo, game, book, unit);
+    tobalo.Send("tap " + ScreenOfGame(game) + "/startButton");
+    tobalo.Send("wait 1");  // in play (GAME06: in the preview)
+    BackToBookList(tobalo);
+    OpenThroughMenus(tobalo, game, book, unit);
+    if (!Play(tobalo, record, game)) Fail(game + " opened a third time ended in game over");
+    BackToBookList(tobalo);  // at mission clear
+    OpenThroughMenus(tobalo, game, otherBook, otherUnit);
+    if (!Play(tobalo, Record(resources, otherBook, std::to_string(otherUnit)), game))
+        Fail(game + " of " + otherBook + " unit " + std::to_string(otherUnit) + " ended in game over");
+    std::printf("%s: mission clear on every opening\n", game.c_str());
+    if (tobalo.Finish() != 0) Fail("tobalo did not end well");
+}
+
 // Resources with one record missing: links to everything but that file.
 fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const std::string& record) {
     const fs::path copy = work / "resources";
@@ -500,10 +608,11 @@ std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::s
 int main(int argc, char** argv) {
     if (argc < 7)
         Fail(
-            "usage: TOBALO RESOURCES WORK GAME01..GAME07|empty GAME|wrong GAME|seed GAME|broken GAME "
-            "BOOK UNIT");
+            "usage: TOBALO RESOURCES WORK GAME01..GAME07|MOLE|empty GAME|wrong GAME|seed GAME|broken GAME|"
+            "reopen GAME BOOK UNIT [BOOK2 UNIT2]");
     std::vector<std::string> a(argv + 1, argv + argc);
-    const bool special = a[3] == "empty" || a[3] == "wrong" || a[3] == "seed" || a[3] == "broken";
+    const bool special =
+        a[3] == "empty" || a[3] == "wrong" || a[3] == "seed" || a[3] == "broken" || a[3] == "reopen";
     const std::string mode = a[3], game = special ? a[4] : a[3];
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
@@ -525,6 +634,13 @@ int main(int argc, char** argv) {
                                             "--book",      book,
                                             "--unit",      unit,
                                             "--script",    "-"};
+    if (mode == "reopen") {
+        if (a.size() < 9) Fail("reopen wants GAME BOOK UNIT OTHER_BOOK OTHER_UNIT");
+        std::vector<std::string> menus(start.begin(), start.begin() + (game == "MOLE" ? 14 : 8));
+        menus.insert(menus.end(), {"--script", "-"});
+        PlayReopened(menus, resources, game, book, std::stoi(unit), a[7], std::stoi(a[8]));
+        return 0;
+    }
     if (mode == "seed") {
         const std::string once = SceneAfterAWhile(start, "11"), again = SceneAfterAWhile(start, "11");
         if (once != again) Fail("the same seed gave another scene");
@@ -564,16 +680,7 @@ int main(int argc, char** argv) {
         if (!ScreenOf(after, "BookListPopup").Visible("BookListPopup")) Fail("back did not close the game");
         return tobalo.Finish();
     }
-    const json record = Record(a[1], book, unit);
-    const bool grid = game == "GAME04" || game == "GAME05";
-    const std::string screen = "Game" + game.substr(4) + "Main";
-    const bool clear = grid ? PlayGrid(tobalo, record, screen, "Game" + game.substr(4) + "WordBox")
-                       : game == "GAME03" ? PlayGame03(tobalo, record)
-                       : game == "GAME02" ? PlayGame02(tobalo, record)
-                       : game == "GAME06" ? PlayGame06(tobalo, record)
-                       : game == "GAME07" ? PlayGame07(tobalo, record)
-                                          : PlayGame01(tobalo, record);
-    if (!clear) Fail(game + " ended in game over");
+    if (!Play(tobalo, Record(a[1], book, unit), game)) Fail(game + " ended in game over");
     std::printf("%s: mission clear\n", game.c_str());
     return tobalo.Finish();
 }

@@ -88,7 +88,7 @@ int ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count && !app_.QuitRequested(); ++i) app_.RunFrame();
+    for (int i = 0; i < count && !app_.QuitRequested(); ++i) app_.RunScriptedFrame();
     ranFrame_ = ranFrame_ || count > 0;
 }
 

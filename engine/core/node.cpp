@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,11 @@ std::vector<Node*>& PendingDestroys() {
 }
 
 }  // namespace
+
+uint64_t Node::NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Node::~Node() {
     if (queuedForDestroy_) std::erase(PendingDestroys(), this);

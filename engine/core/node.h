@@ -23,6 +23,10 @@ public:
     std::string name;
     virtual const char* ClassName() const { return "Node"; }
 
+    // Unique for the life of the process and never reused. A node made after another was freed
+    // may get its address, so whatever remembers nodes across frames keeps this, not the pointer.
+    uint64_t Id() const { return id_; }
+
     // A tree root: active in the hierarchy (its Awake and OnEnable run here) and owned by the
     // caller. Release it with DestroyRoot so that every node gets OnDisable and OnDestroy.
     template <class T = Node, class... A>
@@ -135,6 +139,9 @@ private:
     void KillTweensAndRoutinesInSubtree();
     std::unique_ptr<Node> DetachChild(Node* child);
 
+    static uint64_t NextId();
+
+    const uint64_t id_ = NextId();
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     bool activeSelf_ = true;

@@ -51,7 +51,8 @@ Application::Application(Options options) : options_(std::move(options)) {
     Http::SetSimulatedRate(options_.netRate);
     if (!options_.dataDir.empty()) Files::SetDataFolder(options_.dataDir);
     if (!options_.resourcesDir.empty()) Files::SetResourcesFolder(options_.resourcesDir);
-    Time::UseVirtual(options_.headless);
+    // A script runs on the virtual clock in a window too: the same frames as headless, the same run.
+    Time::UseVirtual(options_.headless || !options_.script.empty());
     if (options_.seed) Random::Shared().Seed(*options_.seed);
 }
 
@@ -169,8 +170,21 @@ void Application::WaitForNextFrame(double spentSeconds) {
     const double idle = options_.headless ? 0 : SecondsUntilFrameNeeded();
     if (idle > kFrameSeconds) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>((idle - spentSeconds) * 1000));
-    } else if (spentSeconds < kFrameSeconds) {
-        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spentSeconds) * 1000));
+    } else {
+        DelayRestOfFrame(spentSeconds);
+    }
+}
+
+void Application::DelayRestOfFrame(double spentSeconds) {
+    if (spentSeconds < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spentSeconds) * 1000));
+}
+
+void Application::RunScriptedFrame() {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    RunFrame();
+    if (!options_.headless && !quitRequested_) {
+        DelayRestOfFrame((SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency()));
     }
 }
 

@@ -1,5 +1,6 @@
-// The app's shell: the window (or, headless, an offscreen surface with SDL's dummy drivers and the
-// virtual clock), the scene tree built by the app's factory, and the frame loop:
+// The app's shell: the window (or, headless, an offscreen surface with SDL's dummy drivers), the
+// clock (virtual headless and for a script, else real), the scene tree built by the app's factory,
+// and the frame loop:
 //   poll input -> MainThread::Drain -> UI pointer events -> Update -> routines -> tweens ->
 //   physics step -> frame hooks (physics, then services; HTTP and the null sound device are
 //   built in) -> draw
@@ -54,6 +55,9 @@ public:
     void RunFor(double seconds);
     // One frame (automation and tests step with this).
     void RunFrame();
+    // One frame of a script: headless at once; in a window no sooner than a frame's time after the
+    // last, so that the window shows the script at its own pace (the clock is virtual either way).
+    void RunScriptedFrame();
     // Wall time the last RunFrame spent on the main thread's own work, without the headless waits
     // for background jobs and video pictures (FrameWait): a figure for stalls, not a rule.
     double LastFrameOwnSeconds() const { return lastFrameOwnSeconds_; }
@@ -109,6 +113,7 @@ private:
     void Draw(Renderer::Redraw redraw);
     void DrawIfStale();
     void WaitForNextFrame(double spentSeconds);
+    void DelayRestOfFrame(double spentSeconds);
     void BuildScene();
     void DestroyScene();
 

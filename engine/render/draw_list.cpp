@@ -74,6 +74,7 @@ void DrawList::RefreshRevisions() {
 bool DrawList::Finish(DrawCommand& command) {
     if (command.clipped && !SDL_IntersectRect(&command.bounds, &command.clip, &command.bounds)) return false;
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return false;
+    command.textureId = command.texture ? command.texture->Id() : 0;
     command.revision = command.texture ? command.texture->Revision() : 0;
     commands_.push_back(command);
     return true;
@@ -120,8 +121,8 @@ bool DrawList::AddTriangles(DrawCommand command, std::span<const SDL_Vertex> ver
 }
 
 bool DrawList::Same(const DrawCommand& a, const DrawList& otherList, const DrawCommand& b) const {
-    if (a.kind != b.kind || a.flip != b.flip || a.clipped != b.clipped || a.revision != b.revision ||
-        !SameColor(a.tint, b.tint)) {
+    if (a.kind != b.kind || a.flip != b.flip || a.clipped != b.clipped || a.textureId != b.textureId ||
+        a.revision != b.revision || !SameColor(a.tint, b.tint)) {
         return false;
     }
     if (a.clipped && !SDL_RectEquals(&a.clip, &b.clip)) return false;
@@ -150,7 +151,7 @@ bool DrawList::Damage(const DrawList& shown, SDL_Rect screen, std::vector<SDL_Re
         const DrawCommand& now = commands_[i];
         const DrawCommand& before = shown.commands_[i];
         if (Same(now, shown, before)) continue;
-        newPictures = newPictures || (now.texture == before.texture && now.revision != before.revision);
+        newPictures = newPictures || (now.textureId == before.textureId && now.revision != before.revision);
         SDL_Rect changed = Union(now.bounds, before.bounds);
         changed = {changed.x - kDamagePadding, changed.y - kDamagePadding, changed.w + 2 * kDamagePadding,
                    changed.h + 2 * kDamagePadding};

@@ -22,7 +22,8 @@ struct DrawCommand {
     bool clipped = false;
     SDL_Rect clip{};  // in force while clipped
     Texture* texture = nullptr;
-    uint64_t revision = 0;  // the texture's pixels as they were recorded
+    uint64_t textureId = 0;  // frames are compared by it: another texture may reuse the address
+    uint64_t revision = 0;   // the texture's pixels as they were recorded
     SDL_Color tint{};
     SDL_FRect target{};  // Fill, Copy
     SDL_Rect source{};   // Copy

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/at_freed_address.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -201,6 +202,41 @@ TEST_F(RendererTest, AChangedFrameRedrawsOnlyWhatChanged) {
     EXPECT_TRUE(frame(14, false, Renderer::Redraw::Full));
     EXPECT_EQ(renderer->ReadPixels().rgba, inPart.rgba);
     EXPECT_EQ(renderer->FramesDrawn(), 4u);
+}
+
+// Frames are compared by picture, not by address: a picture freed and another made in its block
+// is another picture (drawn at the slow rate like any other swap), not new pixels of the old one
+// (a video picture, drawn at once).
+TEST_F(RendererTest, APictureMadeWhereAFreedOneWasIsAnotherPicture) {
+    using Reused = testkit::AtFreedAddress<Texture>;
+    auto picture = [](Color color, const char* name) {
+        std::vector<uint8_t> rgba(4 * 4 * 4);
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = color.R8(), rgba[i + 1] = color.G8(), rgba[i + 2] = color.B8(), rgba[i + 3] = 255;
+        }
+        std::shared_ptr<Texture> texture(new Reused(4, 4, name));
+        texture->UpdatePixels(rgba.data(), 16);
+        return texture;
+    };
+    auto frame = [&](Texture& texture, Renderer::Redraw redraw, double now) {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawTexture(texture, {10, 10, 20, 20});
+        return renderer->EndFrame(redraw, now);
+    };
+    auto texture = picture(kBlue, "blue");
+    ASSERT_TRUE(frame(*texture, Renderer::Redraw::Changed, 0));
+    const Texture* old = texture.get();
+    texture.reset();
+    texture = picture(kRed, "red");
+    ASSERT_EQ(texture.get(), old);
+
+    EXPECT_FALSE(frame(*texture, Renderer::Redraw::SlowMotion, 0.01));  // a swap waits its turn
+    EXPECT_TRUE(frame(*texture, Renderer::Redraw::SlowMotion, 0.1));
+    EXPECT_TRUE(Near(renderer->ReadPixels().At(20, 20), kRed));
+
+    const uint8_t green[4 * 4 * 4] = {};
+    texture->UpdatePixels(green, 16);  // new pixels in the same picture are shown at once
+    EXPECT_TRUE(frame(*texture, Renderer::Redraw::SlowMotion, 0.11));
 }
 
 TEST(TextureTest, BadInputGivesNoTexture) {

@@ -25,6 +25,7 @@ struct GpuState {
     bool keepPixels = true;  // render thread only
 };
 
+std::atomic<uint64_t> nextId{1};
 std::atomic<uint64_t> nextRevision{1};
 
 // A deferred picture's held size steps in sixteenths of its own: about the drawn size, and a
@@ -43,7 +44,8 @@ GpuState& Gpu() {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(width),
+    : id_(nextId.fetch_add(1, std::memory_order_relaxed)),
+      width_(width),
       height_(height),
       pixelWidth_(width),
       pixelHeight_(height),

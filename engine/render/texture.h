@@ -46,6 +46,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Unique for the life of the process and never reused. A picture made after another was
+    // freed may get its address, so whatever remembers pictures keeps this, not the pointer.
+    uint64_t Id() const { return id_; }
     // The picture's own size: what native size, slice borders and source rectangles are given in.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -93,6 +96,7 @@ private:
 
     void ReleaseGpu();
 
+    uint64_t id_;
     int width_;
     int height_;
     int pixelWidth_;

@@ -46,9 +46,8 @@ uint64_t GridLayout::Signature() const {
                     padding.bottom, Size().x, Size().y}) {
         hash = Mix(hash, Bits(f));
     }
-    for (const auto& child : Children()) {
-        hash = Mix(hash, reinterpret_cast<uintptr_t>(child.get()) ^ (child->ActiveSelf() ? 1 : 0));
-    }
+    // By id: a new cell may sit at the address of one freed before it.
+    for (const auto& child : Children()) hash = Mix(hash, child->Id() * 2 + (child->ActiveSelf() ? 1 : 0));
     return hash;
 }
 

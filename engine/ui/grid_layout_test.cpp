@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/at_freed_address.h"
 #include "engine/ui/test_scene.h"
 
 namespace engine {
@@ -84,6 +85,28 @@ TEST(GridLayout, InactiveChildrenLeaveNoHoleAndPlacedCellsStayPutUntilSomethingC
     EXPECT_EQ(a->RectInWorld().x, 0);
     EXPECT_EQ(c->RectInWorld().x, 200);
     EXPECT_EQ(c->RectInWorld().y, 200);
+}
+
+// A deck dealt again: the old cells go and new ones take their blocks, in the same order. The grid
+// must see new children there, not the ones it placed.
+TEST(GridLayout, NewCellsAtTheAddressesOfFreedOnesArePlaced) {
+    using Cell = testkit::AtFreedAddress<UINode>;
+    testing::TestScene scene;
+    auto* grid = Place<GridLayout>(scene.canvas.get(), "grid", {0, 0, 400, 100});
+    grid->cellSize = {100, 100};
+    grid->AddChild<UINode>("kept");
+    UINode* old[2] = {grid->AddChild<Cell>("old1"), grid->AddChild<Cell>("old2")};
+    scene.canvas->UpdateLayout();
+    for (UINode* cell : old) cell->Destroy();
+    Node::FlushDestroyed();  // the last destroyed first: old1's block is the first reused
+
+    UINode* dealt[2] = {grid->AddChild<Cell>("new1"), grid->AddChild<Cell>("new2")};
+    ASSERT_EQ(dealt[0], old[0]);
+    ASSERT_EQ(dealt[1], old[1]);
+    scene.canvas->UpdateLayout();
+    EXPECT_EQ(dealt[0]->RectInWorld().x, 100);
+    EXPECT_EQ(dealt[1]->RectInWorld().x, 200);
+    EXPECT_EQ(dealt[1]->RectInWorld().y, 0);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void UINode::EnsureLayout() const {
 }
 
 void UINode::ApplyLayout(const Rect& parentRect) const {
-    bool reparented = Parent() != laidOutParent_;
+    const uint64_t parentId = Parent() ? Parent()->Id() : 0;
+    bool reparented = parentId != laidOutParentId_;
     if (!dirty_ && !reparented && parentRect == laidOutParentRect_) return;
     RectLayout layout = ComputeRectLayout(parentRect, anchorMin_, anchorMax_, pivot_, sizeDelta_);
     // Keep the anchored position, except after a move to another parent: there the transform
@@ -114,7 +115,7 @@ void UINode::ApplyLayout(const Rect& parentRect) const {
     }
     anchorReference_ = layout.anchorReference;
     size_ = layout.size;
-    laidOutParent_ = Parent();
+    laidOutParentId_ = parentId;
     laidOutParentRect_ = parentRect;
     laidOut_ = true;
     dirty_ = false;

@@ -95,7 +95,7 @@ private:
     float groupOpacity_ = 1;
 
     // Layout cache: what the last layout saw and produced.
-    mutable const Node* laidOutParent_ = nullptr;
+    mutable uint64_t laidOutParentId_ = 0;  // the parent's id: a new parent may reuse an old one's address
     mutable Rect laidOutParentRect_;
     mutable Vec2 anchorReference_;
     mutable Vec2 size_{100, 100};

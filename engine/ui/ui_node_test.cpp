@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/at_freed_address.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,31 @@ TEST_F(UINodeTest, SetParentKeepsTheWorldPlace) {
     item->SetParent(right);
     ExpectRect(item->RectInWorld(), before, "same place after the move");
     EXPECT_EQ(item->AnchoredPosition(), (Vec2{40 + 300 - 1620, 0}));
+}
+
+// The layout remembers the parent it last laid a node out in: a new parent made at the address of
+// a freed one is a new parent all the same, and the move keeps the node where it was.
+TEST_F(UINodeTest, ANewParentAtTheAddressOfAFreedOneIsAMoveToAnotherParent) {
+    using Parent = testkit::AtFreedAddress<UINode>;
+    // Pivots at the bottom left: the two parents' centres, where the item is anchored, differ.
+    auto* first = canvas->AddChild<Parent>("first");
+    first->SetPivot({0, 0});
+    first->SetSize({200, 200});
+    auto* holder = canvas->AddChild<UINode>("holder");
+    auto* item = first->AddChild<UINode>("item");
+    item->SetAnchoredPosition({40, 0});
+    const Rect before = item->RectInWorld();
+    item->SetParent(holder);
+    first->Destroy();
+    Node::FlushDestroyed();
+
+    auto* second = canvas->AddChild<Parent>("second");
+    ASSERT_EQ(static_cast<UINode*>(second), static_cast<UINode*>(first));
+    second->SetPivot({0, 0});
+    second->SetSize({600, 400});
+    second->SetAnchoredPosition({-500, 100});
+    item->SetParent(second);
+    ExpectRect(item->RectInWorld(), before, "same place after the move");
 }
 
 TEST_F(UINodeTest, ScreenToLocalFollowsScaleAndRotation) {

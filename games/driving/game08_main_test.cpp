@@ -172,6 +172,39 @@ TEST_F(DrivingGameTest, PassesThenCorrectAnswersEndOnTheLastStep) {
     }
 }
 
+// The start and end panels are modal: taps on their dimmed backdrop or on the panels never reach
+// the road, also on the start panel of a second opening (the game has been started once in this
+// process); only taps on the road itself make the car jump (and play its jump sound).
+TEST_F(DrivingGameTest, TapsOnTheStartAndEndPanelsNeverMakeTheCarJump) {
+    auto jumps = [&](engine::Vec2 at) {
+        const float restY = game->Player()->localPosition.y;
+        scene.Tap(at);
+        scene.Frames(15);
+        const bool jumped = game->Player()->localPosition.y > restY + 50;
+        scene.Seconds(3);  // back on the road
+        return jumped;
+    };
+    const engine::Vec2 backdrop{100, 540}, panel{1400, 540};
+    Open(Record(5));
+    Start();
+    EXPECT_TRUE(jumps({960, 420}));  // the sky over the road
+    for (int step = 1; step < 5; ++step) Pass();
+    AnswerCorrectly();
+    ASSERT_TRUE(EndPanelShown());
+    EXPECT_FALSE(jumps(backdrop));
+    EXPECT_FALSE(jumps(panel));
+
+    game->Hide();
+    game->ShowWithMotion(MotionType::LR);
+    game->Initialize();
+    ASSERT_TRUE(scene.Shown("startPopup"));
+    ASSERT_TRUE(Game08Main::IS_START_GAME);
+    EXPECT_FALSE(jumps(backdrop));
+    EXPECT_FALSE(jumps(panel));
+    Start();
+    EXPECT_TRUE(jumps({960, 420}));
+}
+
 TEST_F(DrivingGameTest, PassButtonsAreHiddenOnTheLastStepOnly) {
     Open(Record(5));
     Start();

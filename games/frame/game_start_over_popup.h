@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "games/frame/how_to_hand.h"
@@ -30,10 +31,17 @@ struct StartPanelHelp {
     static StartPanelHelp ForGame(GameType gameType);
 };
 
-class GameStartOverPopup : public engine::UINode {
+// Modal: a press or a drag that lands on the backdrop or a panel stops here and never reaches the
+// game's play area below (the game screen is an ancestor, so it would hear it otherwise).
+class GameStartOverPopup : public engine::UINode,
+                           public engine::PointerDownHandler,
+                           public engine::DragHandler {
 public:
     GameStartOverPopup() : UINode("startOverPopup") {}
     const char* ClassName() const override { return "GameStartOverPopup"; }
+
+    void OnPointerDown(const engine::PointerEvent&) override {}
+    void OnDrag(const engine::PointerEvent&) override {}
 
     engine::Callback<std::string_view> ON_PLAY_EFFECT_SOUND;
     // The spoken instruction (a built-in clip) and its stop; set by the game.
