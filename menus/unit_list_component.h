@@ -8,6 +8,7 @@
 #include "menus/paged_list_component.h"
 #include "model/enums.h"
 
+class TobaloProgressManager;
 class UnitListMenu;
 
 class UnitListComponent : public PagedListComponent {
@@ -25,6 +26,8 @@ public:
     // Back to page 1 at once, with the arrows updated.
     void InitListPosition();
     void SetBookTypeColor(BookType book);
+    // Each tile shows its unit's stars in `book`.
+    void SetUnitStars(BookType book, const TobaloProgressManager& progress);
     void OnSelectUnit(UnitListMenu* menu);
 
     const std::vector<UnitListMenu*>& UnitListMenus() const { return unitListMenus; }

@@ -7,3 +7,7 @@ void UnitListMenu::SetName(const std::string& name) {
 void UnitListMenu::SetBgImageColor(engine::Color color) {
     if (bgImage) bgImage->color = color;
 }
+
+void UnitListMenu::SetStars(std::optional<int> stars) {
+    if (unitStars) unitStars->SetStars(stars);
+}

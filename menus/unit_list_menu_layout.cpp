@@ -23,5 +23,7 @@ UnitListMenu* UnitListMenuLayout::Build(engine::UINode* parent, int layoutIndex,
     caption->text = "Unit";
     tile->unitNameText =
         ShellStyle::AddLabel(tile, "unitNameText", 150, engine::Color::White(), {TILE_SIZE.x, 180}, {0, -24});
+    // Along the tile's bottom edge, under the unit's number.
+    tile->unitStars = UnitStarsLayout::Build(tile, STAR_SIZE, {0, STARS_Y});
     return tile;
 }

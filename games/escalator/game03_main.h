@@ -59,6 +59,7 @@ public:
 
 protected:
     void OnDisable() override;
+    std::string AskedWord() const override;
 
 private:
     friend struct Game03MainLayout;

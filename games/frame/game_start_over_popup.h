@@ -22,6 +22,8 @@ public:
     const char* ClassName() const override { return "GameStartOverPopup"; }
 
     engine::Callback<std::string_view> ON_PLAY_EFFECT_SOUND;
+    // Every game's end comes through ShowGameOverPopup: told first, with whether it was cleared.
+    engine::Callback<bool> ON_SHOW_END;
 
     static constexpr engine::Color START_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 219);
     static constexpr engine::Color CLEAR_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 128);

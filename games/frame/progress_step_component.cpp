@@ -1,5 +1,7 @@
 #include "games/frame/progress_step_component.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -15,6 +17,7 @@ void CollectImages(engine::Node& node, std::vector<engine::Image*>& images) {
 
 void ProgressStepComponent::Initialize(int max) {
     maxStep = max;
+    currentProgress = 0;
     MakeStepIcon();
     progressImages.clear();
     CollectImages(*this, progressImages);
@@ -52,6 +55,7 @@ void ProgressStepComponent::InitProgressImages() {
 }
 
 void ProgressStepComponent::SetProgress(int current) {
+    currentProgress = std::clamp(current, 0, std::max(maxStep, 0));
     for (size_t i = 0; i < progressImages.size(); ++i) {
         progressImages[i]->sprite = static_cast<int>(i) < current ? activeSprite : deactiveSprite;
     }

@@ -1,0 +1,70 @@
+#include "menus/grown_ups_popup.h"
+
+#include <fmt/format.h>
+
+#include "menus/unit_stars.h"
+#include "model/ebook_utils.h"
+#include "model/sound_constants.h"
+#include "shell/tobalo_progress_manager.h"
+
+namespace {
+constexpr float kOtherBookOpacity = 0.45f;
+}  // namespace
+
+void GrownUpsPopup::Initialize() {
+    for (size_t i = 0; i < bookButtons.size(); ++i) {
+        bookButtons[i]->RemoveAllListeners();
+        bookButtons[i]->AddListener([this, i] {
+            ON_PLAY_EFFECT_SOUND(SoundConstants::NORMAL_CLCIK);
+            ShowBook(static_cast<BookType>(i));
+        });
+    }
+    resetProgressButton->RemoveAllListeners();
+    resetProgressButton->AddListener([this] { OnClickResetProgress(); });
+}
+
+void GrownUpsPopup::OnEnable() {
+    ShowBook(shownBook);
+}
+
+void GrownUpsPopup::ShowBook(BookType book) {
+    shownBook = book;
+    for (size_t i = 0; i < bookButtons.size(); ++i) {
+        bookButtons[i]->color.a = static_cast<BookType>(i) == book ? 1 : kOtherBookOpacity;
+    }
+    if (!progressManager) return;
+    const engine::Color bookColor = EbookUtils::GetBookTypeColor(book);
+    for (size_t i = 0; i < unitCells.size(); ++i) {
+        const int unit = static_cast<int>(i) + 1;
+        UnitCell& cell = unitCells[i];
+        cell.bgImage->color = bookColor;
+        const bool played = progressManager->GetUnitResult(book, unit).has_value();
+        cell.unitStars->SetStars(played ? std::optional(progressManager->GetUnitStars(book, unit)) : std::nullopt);
+        cell.clearedMark->SetActive(progressManager->IsUnitCleared(book, unit));
+        cell.stateText->SetActive(!played);
+    }
+    const auto words = progressManager->HardestWords(book, HARDEST_WORDS);
+    for (size_t i = 0; i < hardWordTexts.size(); ++i) {
+        std::string line;
+        if (i < words.size()) {
+            const auto& word = words[i];
+            line = fmt::format("{}  (Unit {}): wrong first {} of {}", word.word, word.unit, word.wrong, word.asked);
+        } else if (i == 0) {
+            line = std::string(NO_WRONG_WORDS);
+        }
+        hardWordTexts[i]->text = line;
+    }
+}
+
+void GrownUpsPopup::OnClickResetProgress() {
+    ON_PLAY_EFFECT_SOUND(SoundConstants::NORMAL_CLCIK);
+    const auto reset = [this] {
+        if (progressManager) progressManager->ClearAll();
+        ShowBook(shownBook);
+    };
+    if (ON_ASK_GROWN_UP) {
+        ON_ASK_GROWN_UP(reset);
+    } else {
+        reset();
+    }
+}
