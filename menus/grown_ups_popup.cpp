@@ -24,6 +24,7 @@ void GrownUpsPopup::Initialize() {
 }
 
 void GrownUpsPopup::OnEnable() {
+    if (!resetProgressButton) return;  // still being laid out
     ShowBook(shownBook);
 }
 

@@ -25,7 +25,7 @@ void BuildUnitCell(GrownUpsPopup::UnitCell& cell, engine::UINode* panel, int ind
                               kCellsTop - kCellSize.y / 2 - static_cast<float>(row) * (kCellSize.y + kCellGap)};
     cell.bgImage = MenuStyle::AddRounded(panel, fmt::format("GrownUpsUnit{}", index), engine::Color::White(),
                                          kCellSize, centre);
-    engine::Text* label = ShellStyle::AddLabel(cell.bgImage, "unitText", 42, engine::Color::White(),
+    engine::Text* label = ShellStyle::AddLabel(cell.bgImage, "unitNumberText", 42, engine::Color::White(),
                                                {kCellSize.x - 12, 56}, {0, 56});
     label->text = fmt::format("Unit {}", index + 1);
     cell.unitStars = UnitStarsLayout::Build(cell.bgImage, 44, {0, -8});

@@ -3,13 +3,15 @@
 // record and taps (GAME03), walks the character under the letter (GAME01), jumps the car into
 // the word (GAME02), drags across the word's letter cells (GAME04, GAME05), turns each word's
 // card and its picture's (GAME06) or traces each sentence across the leaves (GAME07) until the
-// end panel.
+// end panel. Then it kills tobalo (SIGKILL) a frame after the end panel, starts it again on the
+// same data folder and finds the unit's three stars on its tile.
 //
 //   play_from_outside TOBALO RESOURCES WORK GAME01..GAME07 BOOK UNIT          plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
 //   play_from_outside TOBALO RESOURCES WORK wrong GAME03 BOOK UNIT      another game's unit: exit 2
 //   play_from_outside TOBALO RESOURCES WORK seed GAME01 BOOK UNIT       a seed repeats the run exactly
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +87,15 @@ public:
         }
     }
     json Dump() { return json::parse(Send("dump")); }
+    // Ends tobalo outright, as the system would: nothing of it runs after this.
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        std::fclose(to_);
+        std::fclose(from_);
+        to_ = nullptr;
+        from_ = nullptr;
+    }
     // Closes the commands; returns the exit code.
     int Finish() {
         std::fclose(to_);
@@ -479,6 +490,37 @@ fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const st
 }  // namespace
 
 // The scene after the same few seconds of a game started with `seed`.
+// The dump's node `name` below the node `parent` (the first one of each).
+const json& NodeBelow(const json& dump, const std::string& parent, const std::string& name) {
+    const Scene outer = ScreenOf(dump, parent);
+    const Scene inner = ScreenOf(outer.Need(parent), name);
+    return inner.Need(name);
+}
+
+// The app started again on the data folder a kill left: the unit's tile shows the stars its
+// game earned.
+void StarsAfterKill(const std::vector<std::string>& start, const std::string& book, const std::string& unit) {
+    std::vector<std::string> args;
+    for (size_t i = 0; i < start.size(); ++i) {
+        if (start[i] == "--dev-game" || start[i] == "--book" || start[i] == "--unit") {
+            ++i;
+            continue;
+        }
+        args.push_back(start[i]);
+    }
+    Tobalo again(args);
+    again.Send("frames 2");
+    again.Send("tap BookListMenu" + std::to_string(std::stoi(book.substr(1)) - 1));
+    again.Send("tap contentsButton");
+    const json dump = again.Dump();  // the node points into it
+    const json& stars = NodeBelow(dump, "UnitListMenu" + std::to_string(std::stoi(unit) - 1), "unitStars");
+    if (!stars["visible"].get<bool>() || stars.value("text", "") != "3")
+        Fail(fmt::format("after the kill the unit's tile shows stars {} (visible {}), not 3", stars.value("text", ""),
+                         stars["visible"].dump()));
+    std::puts("killed a frame after the end panel: started again, the unit's tile shows 3 stars");
+    if (again.Finish() != 0) Fail("the app started again did not end well");
+}
+
 std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::string& seed) {
     std::vector<std::string> args = start;
     args[3] = seed;
@@ -503,6 +545,7 @@ int main(int argc, char** argv) {
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
     const fs::path work = a[2];
+    fs::remove_all(work / "data");  // results of an earlier run would show as stars
     fs::create_directories(work);
     if (mode == "empty") {
         resources = WithoutRecord(resources, work, "l" + book.substr(1) + "_u" + unit + "_wordgame.json");
@@ -553,5 +596,8 @@ int main(int argc, char** argv) {
                                           : PlayGame01(tobalo, record);
     if (!clear) Fail(game + " ended in game over");
     std::printf("%s: mission clear\n", game.c_str());
-    return tobalo.Finish();
+    tobalo.Send("frames 1");
+    tobalo.Kill();
+    StarsAfterKill(start, book, unit);
+    return 0;
 }

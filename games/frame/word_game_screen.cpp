@@ -43,11 +43,12 @@ void WordGameScreen::OnJudged(bool isCorrect) {
     answeredWords.push_back(std::move(word));
 }
 
-// The score is what the step row shows lit at the end, out of its steps.
+// The score is what the step row shows lit at the end, out of its steps; a mission clear is the
+// full score (a game that cannot be lost clears with fewer steps lit when its record is short).
 void WordGameScreen::OnGameEnd(bool cleared) {
     if (!progress) return;
-    const int maxScore = steps ? steps->MaxStep() : 1;
-    const int score = steps ? steps->CurrentProgress() : (cleared ? 1 : 0);
+    const int maxScore = steps ? std::max(steps->MaxStep(), 1) : 1;
+    const int score = cleared ? maxScore : steps ? steps->CurrentProgress() : 0;
     progress->RecordGameEnd(resultBook, resultUnit, score, maxScore, cleared);
     answeredWords.clear();  // a retry asks every word anew
 }
