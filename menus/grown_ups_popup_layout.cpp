@@ -9,15 +9,16 @@
 #include "shell/ui_art.h"
 
 namespace {
-constexpr engine::Vec2 kPanelSize{1760, 900};
-constexpr engine::Vec2 kPanelCentre{0, -50};
+// Below the navigator's buttons, which stay shown over the page.
+constexpr engine::Vec2 kPanelSize{1760, 820};
+constexpr engine::Vec2 kPanelCentre{0, -70};
 constexpr engine::Vec2 kBookButtonSize{340, 110};
 constexpr engine::Vec2 kCellSize{168, 190};
 constexpr float kCellGap = 18;
 constexpr float kCellsLeft = -820;  // the first column's left edge, in panel units
-constexpr float kCellsTop = 210;    // the first row's top edge
-constexpr float kWordsCentreX = 430;
-constexpr engine::Vec2 kWordSize{700, 64};
+constexpr float kCellsTop = 150;    // the first row's top edge
+constexpr float kWordsCentreX = 480;
+constexpr engine::Vec2 kWordSize{580, 64};
 
 void BuildUnitCell(GrownUpsPopup::UnitCell& cell, engine::UINode* panel, int index) {
     const int column = index % 5, row = index / 5;
@@ -53,27 +54,27 @@ GrownUpsPopup* GrownUpsPopupLayout::Build(engine::UINode* parent) {
         const float x = (static_cast<float>(i) - 1.5f) * (kBookButtonSize.x + 40);
         engine::Button* button = ShellStyle::AddPillButton(panel, fmt::format("bookButton{}", i),
                                                            EbookUtils::GetBookTypeFullName(book, false),
-                                                           EbookUtils::GetBookTypeColor(book), {x, 290});
+                                                           EbookUtils::GetBookTypeColor(book), {x, 230});
         button->SetSizeDelta(kBookButtonSize);
         popup->bookButtons[i] = button;
     }
     for (size_t i = 0; i < popup->unitCells.size(); ++i) BuildUnitCell(popup->unitCells[i], panel, static_cast<int>(i));
     engine::Text* legend = ShellStyle::AddLabel(panel, "legendText", 40, ShellStyle::SOFT_NAVY, {900, 60},
-                                                {kCellsLeft + 450, -210});
+                                                {kCellsLeft + 450, -285});
     legend->text = "Stars: best score. Check: game won.";
 
     engine::Text* heading = ShellStyle::AddLabel(panel, "hardWordsTitle", 48, ShellStyle::NAVY, kWordSize,
-                                                 {kWordsCentreX, 180});
+                                                 {kWordsCentreX, 120});
     heading->text = "Hardest words";
     for (size_t i = 0; i < popup->hardWordTexts.size(); ++i) {
         engine::Text* line = ShellStyle::AddLabel(panel, fmt::format("hardWord{}", i), 40, ShellStyle::SOFT_NAVY,
-                                                  kWordSize, {kWordsCentreX, 110 - static_cast<float>(i) * 68});
+                                                  kWordSize, {kWordsCentreX, 50 - static_cast<float>(i) * 64});
         line->horizontalAlign = engine::HorizontalAlign::Left;
         ShellStyle::FitInside(line, 28);
         popup->hardWordTexts[i] = line;
     }
     popup->resetProgressButton = ShellStyle::AddPillButton(panel, "resetProgressButton", "Reset progress",
-                                                           ShellStyle::CANCEL_CORAL, {kWordsCentreX, -330});
+                                                           ShellStyle::CANCEL_CORAL, {kWordsCentreX, -315});
     popup->resetProgressButton->SetSizeDelta({520, 120});
     static_cast<engine::UINode*>(popup->resetProgressButton->FindChild("label"))->SetSizeDelta({520, 120});
     popup->SetActive(false);
