@@ -67,8 +67,8 @@ protected:
         return found;
     }
 
-    // The tap that answers the grown-ups' question now shown: the right number, or (`right`
-    // false) the next one.
+    // The tap that answers the grown-ups' question now shown (call it once the question is
+    // asked): the right number, or (`right` false) the next one.
     std::string AnswerGate(bool right = true) {
         auto* gate = Find<ParentGatePopup>("ParentGatePopup");
         if (!gate) return "expect ParentGatePopup visible";
