@@ -126,7 +126,8 @@ private:
     void InitializeProgress();
     // A book's files, then (once they are gone) its results.
     engine::Routine CoDeleteBookDataAndResults(BookDownloadTile* tile, BookType book);
-    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data, bool keepsResults);
+    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data,
+                                  bool keepsResults);
     void HideDevGame(WordGameScreen* screen);
 
     // Authored references.

@@ -34,8 +34,8 @@
 #include "shell/game_audio_clips.h"
 #include "shell/main_bg_objects_layout.h"
 #include "shell/parent_gate_popup_layout.h"
-#include "shell/tobalo_progress_manager.h"
 #include "shell/tobalo_navigator_layout.h"
+#include "shell/tobalo_progress_manager.h"
 #include "shell/tobalo_sound_manager_layout.h"
 
 namespace {

@@ -40,7 +40,8 @@ void GrownUpsPopup::ShowBook(BookType book) {
         UnitCell& cell = unitCells[i];
         cell.bgImage->color = bookColor;
         const bool played = progressManager->GetUnitResult(book, unit).has_value();
-        cell.unitStars->SetStars(played ? std::optional(progressManager->GetUnitStars(book, unit)) : std::nullopt);
+        cell.unitStars->SetStars(played ? std::optional(progressManager->GetUnitStars(book, unit))
+                                        : std::nullopt);
         cell.clearedMark->SetActive(progressManager->IsUnitCleared(book, unit));
         cell.stateText->SetActive(!played);
     }
@@ -49,7 +50,8 @@ void GrownUpsPopup::ShowBook(BookType book) {
         std::string line;
         if (i < words.size()) {
             const auto& word = words[i];
-            line = fmt::format("{}  (Unit {}): wrong first {} of {}", word.word, word.unit, word.wrong, word.asked);
+            line = fmt::format("{}  (Unit {}): wrong first {} of {}", word.word, word.unit, word.wrong,
+                               word.asked);
         } else if (i == 0) {
             line = std::string(NO_WRONG_WORDS);
         }

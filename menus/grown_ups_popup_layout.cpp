@@ -22,8 +22,9 @@ constexpr engine::Vec2 kWordSize{580, 64};
 
 void BuildUnitCell(GrownUpsPopup::UnitCell& cell, engine::UINode* panel, int index) {
     const int column = index % 5, row = index / 5;
-    const engine::Vec2 centre{kCellsLeft + kCellSize.x / 2 + static_cast<float>(column) * (kCellSize.x + kCellGap),
-                              kCellsTop - kCellSize.y / 2 - static_cast<float>(row) * (kCellSize.y + kCellGap)};
+    const engine::Vec2 centre{
+        kCellsLeft + kCellSize.x / 2 + static_cast<float>(column) * (kCellSize.x + kCellGap),
+        kCellsTop - kCellSize.y / 2 - static_cast<float>(row) * (kCellSize.y + kCellGap)};
     cell.bgImage = MenuStyle::AddRounded(panel, fmt::format("GrownUpsUnit{}", index), engine::Color::White(),
                                          kCellSize, centre);
     engine::Text* label = ShellStyle::AddLabel(cell.bgImage, "unitNumberText", 42, engine::Color::White(),
@@ -58,17 +59,19 @@ GrownUpsPopup* GrownUpsPopupLayout::Build(engine::UINode* parent) {
         button->SetSizeDelta(kBookButtonSize);
         popup->bookButtons[i] = button;
     }
-    for (size_t i = 0; i < popup->unitCells.size(); ++i) BuildUnitCell(popup->unitCells[i], panel, static_cast<int>(i));
+    for (size_t i = 0; i < popup->unitCells.size(); ++i)
+        BuildUnitCell(popup->unitCells[i], panel, static_cast<int>(i));
     engine::Text* legend = ShellStyle::AddLabel(panel, "legendText", 40, ShellStyle::SOFT_NAVY, {900, 60},
                                                 {kCellsLeft + 450, -285});
     legend->text = "Stars: best score. Check: game won.";
 
-    engine::Text* heading = ShellStyle::AddLabel(panel, "hardWordsTitle", 48, ShellStyle::NAVY, kWordSize,
-                                                 {kWordsCentreX, 120});
+    engine::Text* heading =
+        ShellStyle::AddLabel(panel, "hardWordsTitle", 48, ShellStyle::NAVY, kWordSize, {kWordsCentreX, 120});
     heading->text = "Hardest words";
     for (size_t i = 0; i < popup->hardWordTexts.size(); ++i) {
-        engine::Text* line = ShellStyle::AddLabel(panel, fmt::format("hardWord{}", i), 40, ShellStyle::SOFT_NAVY,
-                                                  kWordSize, {kWordsCentreX, 50 - static_cast<float>(i) * 64});
+        engine::Text* line =
+            ShellStyle::AddLabel(panel, fmt::format("hardWord{}", i), 40, ShellStyle::SOFT_NAVY, kWordSize,
+                                 {kWordsCentreX, 50 - static_cast<float>(i) * 64});
         line->horizontalAlign = engine::HorizontalAlign::Left;
         ShellStyle::FitInside(line, 28);
         popup->hardWordTexts[i] = line;

@@ -6,8 +6,8 @@
 #include "model/sound_constants.h"
 
 namespace {
-constexpr std::array<std::string_view, 10> kOnes = {"",     "one",   "two",   "three", "four",
-                                                    "five", "six",   "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 10> kOnes = {"",     "one", "two",   "three", "four",
+                                                    "five", "six", "seven", "eight", "nine"};
 constexpr std::array<std::string_view, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
                                                     "fifty", "sixty", "seventy", "eighty", "ninety"};
 }  // namespace

@@ -23,8 +23,8 @@ ParentGatePopup* ParentGatePopupLayout::Build(engine::UINode* parent) {
                                                {kPanelSize.x - 100, 100}, {0, 100});
     for (size_t i = 0; i < popup->answerButtons.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (kAnswerSize.x + kAnswerGap);
-        engine::Button* button = ShellStyle::AddPillButton(panel, fmt::format("answerButton{}", i), "",
-                                                           kAnswerColor, {x, -130});
+        engine::Button* button =
+            ShellStyle::AddPillButton(panel, fmt::format("answerButton{}", i), "", kAnswerColor, {x, -130});
         button->SetSizeDelta(kAnswerSize);
         auto* label = static_cast<engine::Text*>(button->FindChild("label"));
         label->SetSizeDelta(kAnswerSize);

@@ -62,10 +62,11 @@ int TobaloProgressManager::Value(const std::string& key) const {
 }
 
 std::optional<TobaloProgressManager::UnitResult> TobaloProgressManager::GetUnitResult(BookType book,
-                                                                                     int unit) const {
+                                                                                      int unit) const {
     const std::string maxKey = UnitKey(book, unit, kMax);
     if (!values.contains(maxKey)) return std::nullopt;
-    return UnitResult{Value(UnitKey(book, unit, kBest)), Value(maxKey), Value(UnitKey(book, unit, kCleared)) != 0};
+    return UnitResult{Value(UnitKey(book, unit, kBest)), Value(maxKey),
+                      Value(UnitKey(book, unit, kCleared)) != 0};
 }
 
 int TobaloProgressManager::Stars(const UnitResult& result) {
@@ -113,7 +114,7 @@ void TobaloProgressManager::RecordFirstAnswer(BookType book, int unit, std::stri
 }
 
 std::vector<TobaloProgressManager::WordResult> TobaloProgressManager::HardestWords(BookType book,
-                                                                                  size_t count) const {
+                                                                                   size_t count) const {
     const std::string prefix = BookPrefix(book);
     const std::string suffix = fmt::format("/{}", kWrong);
     std::vector<WordResult> words;

@@ -23,7 +23,8 @@ public:
     static constexpr std::string_view KEY_PREFIX = "progress/";
     static constexpr int MAX_STARS = 3;
 
-    explicit TobaloProgressManager(std::string nodeName = "TobaloProgressManager") : Node(std::move(nodeName)) {}
+    explicit TobaloProgressManager(std::string nodeName = "TobaloProgressManager")
+        : Node(std::move(nodeName)) {}
     const char* ClassName() const override { return "TobaloProgressManager"; }
 
     struct UnitResult {
@@ -81,7 +82,7 @@ private:
     void WriteSoon();
     engine::Routine CoWrite();
 
-    std::map<std::string, int, std::less<>> values;            // every progress key, as stored
+    std::map<std::string, int, std::less<>> values;                  // every progress key, as stored
     std::map<std::string, std::optional<int>, std::less<>> pending;  // none: to remove
     bool writing = false;
 };

@@ -51,7 +51,8 @@ protected:
     }
     Words Hardest(BookType book, size_t count = 5) {
         Words words;
-        for (const auto& word : progress->HardestWords(book, count)) words.emplace_back(word.word, word.wrong);
+        for (const auto& word : progress->HardestWords(book, count))
+            words.emplace_back(word.word, word.wrong);
         return words;
     }
 

@@ -515,8 +515,8 @@ void StarsAfterKill(const std::vector<std::string>& start, const std::string& bo
     const json dump = again.Dump();  // the node points into it
     const json& stars = NodeBelow(dump, "UnitListMenu" + std::to_string(std::stoi(unit) - 1), "unitStars");
     if (!stars["visible"].get<bool>() || stars.value("text", "") != "3")
-        Fail(fmt::format("after the kill the unit's tile shows stars {} (visible {}), not 3", stars.value("text", ""),
-                         stars["visible"].dump()));
+        Fail(fmt::format("after the kill the unit's tile shows stars {} (visible {}), not 3",
+                         stars.value("text", ""), stars["visible"].dump()));
     std::puts("killed a frame after the end panel: started again, the unit's tile shows 3 stars");
     if (again.Finish() != 0) Fail("the app started again did not end well");
 }

@@ -91,21 +91,24 @@ TEST_F(ProgressScenarioTest, TheBinAsksTheGrownUpsQuestionAWrongAnswerOrBackChan
     EXPECT_EQ(Run("tap deleteModeButton\nexpect ParentGatePopup visible\nexpect BookListPopup visible\n"
                   "expect BookListMenu2/deleteDataButton hidden\nscreenshot gate.png"),
               0);
-    EXPECT_EQ(Run(AnswerGate(false) + "expect ParentGatePopup hidden\nexpect BookListMenu2/deleteDataButton hidden"),
+    EXPECT_EQ(Run(AnswerGate(false) +
+                  "expect ParentGatePopup hidden\nexpect BookListMenu2/deleteDataButton hidden"),
               0);
     EXPECT_FALSE(bookList->IsDeleteMode());
     EXPECT_TRUE(TobaloNavigator::popupList.empty());
-    EXPECT_EQ(Run("tap deleteModeButton\nkey back\nexpect ParentGatePopup hidden\nexpect AppExitPopup hidden\n"
-                  "expect BookListMenu2/deleteDataButton hidden"),
-              0);
+    EXPECT_EQ(
+        Run("tap deleteModeButton\nkey back\nexpect ParentGatePopup hidden\nexpect AppExitPopup hidden\n"
+            "expect BookListMenu2/deleteDataButton hidden"),
+        0);
     EXPECT_FALSE(bookList->IsDeleteMode());
     // The right answer: the delete mode as ever; leaving it asks nothing.
     EXPECT_EQ(Run("tap deleteModeButton"), 0);
-    EXPECT_EQ(Run(AnswerGate() +
-                  "expect ParentGatePopup hidden\nexpect BookListMenu2/deleteDataButton visible"),
-              0);
+    EXPECT_EQ(
+        Run(AnswerGate() + "expect ParentGatePopup hidden\nexpect BookListMenu2/deleteDataButton visible"),
+        0);
     EXPECT_TRUE(bookList->IsDeleteMode());
-    EXPECT_EQ(Run("tap deleteModeButton\nexpect ParentGatePopup hidden\nexpect BookListMenu2/deleteDataButton hidden"),
+    EXPECT_EQ(Run("tap deleteModeButton\nexpect ParentGatePopup hidden\nexpect "
+                  "BookListMenu2/deleteDataButton hidden"),
               0);
     EXPECT_FALSE(bookList->IsDeleteMode());
     EXPECT_TRUE(TobaloNavigator::popupList.empty());
@@ -118,7 +121,7 @@ TEST_F(ProgressScenarioTest, TheGrownUpsPageShowsEachUnitAndTheHardestWordsAndRe
     progress->RecordGameEnd(BookType::L2, 1, 1, 5, false);
     EXPECT_EQ(Run("tap grownUpsButton"), 0);
     EXPECT_EQ(Run(AnswerGate(false) + "expect GrownUpsPopup hidden\n"
-                  "expect BookListPopup visible"),
+                                      "expect BookListPopup visible"),
               0);
     EXPECT_EQ(Run("tap grownUpsButton"), 0);
     EXPECT_EQ(Run(AnswerGate() +
@@ -127,7 +130,8 @@ TEST_F(ProgressScenarioTest, TheGrownUpsPageShowsEachUnitAndTheHardestWordsAndRe
                   "expect GrownUpsUnit2/unitStars text \"2\"\nexpect GrownUpsUnit2/clearedMark hidden\n"
                   "expect GrownUpsUnit0/stateText visible\n"
                   "expect hardWord0 text \"lemon  (Unit 3): wrong first 1 of 1\"\nscreenshot grown_ups.png\n"
-                  "tap bookButton1\nexpect GrownUpsUnit0/unitStars text \"1\"\nexpect GrownUpsUnit1/stateText visible\n"
+                  "tap bookButton1\nexpect GrownUpsUnit0/unitStars text \"1\"\nexpect "
+                  "GrownUpsUnit1/stateText visible\n"
                   "expect hardWord0 text \"No wrong answers yet.\"\ntap bookButton0"),
               0);
     // Reset: a wrong answer keeps everything, the right one forgets every book's results.
@@ -148,9 +152,9 @@ TEST_F(ProgressScenarioTest, ABooksDeletionForgetsThatBooksResultsAndNoOtherBook
     progress->RecordGameEnd(BookType::L3, 4, 4, 5, false);
     progress->RecordFirstAnswer(BookType::L3, 4, "kite", true);
     EXPECT_EQ(Run("tap deleteModeButton"), 0);
-    EXPECT_EQ(Run(AnswerGate() +
-                  "tap BookListMenu2/deleteDataButton\ntap DownloadAlertPopup/okButton\nframes 3"),
-              0);
+    EXPECT_EQ(
+        Run(AnswerGate() + "tap BookListMenu2/deleteDataButton\ntap DownloadAlertPopup/okButton\nframes 3"),
+        0);
     EXPECT_FALSE(progress->GetUnitResult(BookType::L3, 4).has_value());
     EXPECT_TRUE(progress->HardestWords(BookType::L3, 5).empty());
     EXPECT_TRUE(progress->IsUnitCleared(BookType::L2, 1));

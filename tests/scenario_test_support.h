@@ -73,7 +73,8 @@ protected:
         auto* gate = Find<ParentGatePopup>("ParentGatePopup");
         if (!gate) return "expect ParentGatePopup visible";
         const int index = (gate->CorrectIndex() + (right ? 0 : 1)) % ParentGatePopup::ANSWER_COUNT;
-        return "expect ParentGatePopup visible\ntap ParentGatePopup/answerButton" + std::to_string(index) + "\n";
+        return "expect ParentGatePopup visible\ntap ParentGatePopup/answerButton" + std::to_string(index) +
+               "\n";
     }
     // The bin's tap, through the grown-ups' question, into delete mode.
     std::string EnterDeleteMode() {

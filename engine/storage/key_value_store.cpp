@@ -36,13 +36,14 @@ KeyValueStore::KeyValueStore(const std::string& path) {
     const char* setup =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS keyvalues (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);";
-    bool ready = Check(sqlite3_exec(db_, setup, nullptr, nullptr, nullptr), "set up") &&
-                 Prepare(&set_, "INSERT OR REPLACE INTO keyvalues (key, value) VALUES (?1, ?2)") &&
-                 Prepare(&get_, "SELECT value FROM keyvalues WHERE key = ?1") &&
-                 Prepare(&delete_, "DELETE FROM keyvalues WHERE key = ?1") &&
-                 // A plain comparison of the key's start: no pattern characters to escape.
-                 Prepare(&list_,
-                         "SELECT key, value FROM keyvalues WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    bool ready =
+        Check(sqlite3_exec(db_, setup, nullptr, nullptr, nullptr), "set up") &&
+        Prepare(&set_, "INSERT OR REPLACE INTO keyvalues (key, value) VALUES (?1, ?2)") &&
+        Prepare(&get_, "SELECT value FROM keyvalues WHERE key = ?1") &&
+        Prepare(&delete_, "DELETE FROM keyvalues WHERE key = ?1") &&
+        // A plain comparison of the key's start: no pattern characters to escape.
+        Prepare(&list_,
+                "SELECT key, value FROM keyvalues WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
     if (!ready) Close();
 }
 

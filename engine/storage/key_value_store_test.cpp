@@ -84,7 +84,10 @@ TEST_F(KeyValueStoreTest, AWriteThatReturnedSurvivesSigkill) {
 TEST_F(KeyValueStoreTest, AWriteSetsAndRemovesTogetherAndPrefixesMatchLiterally) {
     KeyValueStore store(path);
     ASSERT_TRUE(store.Set("p/L1/1/best", 2));
-    ASSERT_TRUE(store.Write({{"p/L1/1/best", 4}, {"p/L1/1/cleared", 1}, {"p/L2/3/best", 1}, {"p_L1/x", 9},
+    ASSERT_TRUE(store.Write({{"p/L1/1/best", 4},
+                             {"p/L1/1/cleared", 1},
+                             {"p/L2/3/best", 1},
+                             {"p_L1/x", 9},
                              {"p/L1/2/best", std::nullopt}}));
     using Rows = std::vector<std::pair<std::string, int64_t>>;
     EXPECT_EQ(store.ListWithPrefix("p/L1/"), (Rows{{"p/L1/1/best", 4}, {"p/L1/1/cleared", 1}}));
