@@ -20,6 +20,8 @@ void TobaloManager::InitializeProgress() {
     grownUpsPopup->ON_PLAY_EFFECT_SOUND = playEffect;
     grownUpsPopup->ON_ASK_GROWN_UP = ask;
     grownUpsPopup->progressManager = progressManager;
+    grownUpsPopup->assetManager = assetManager;
+    grownUpsPopup->dataManager = &*dataManager;
     grownUpsPopup->Initialize();
     parentGatePopup->ON_PLAY_EFFECT_SOUND = playEffect;
     TobaloNavigator* screens = navigator;

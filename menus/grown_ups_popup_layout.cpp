@@ -5,6 +5,7 @@
 #include "menus/menu_style.h"
 #include "menus/unit_stars.h"
 #include "model/ebook_utils.h"
+#include "shell/ebook_sprites.h"
 #include "shell/shell_style.h"
 #include "shell/ui_art.h"
 
@@ -19,6 +20,8 @@ constexpr float kCellsLeft = -820;  // the first column's left edge, in panel un
 constexpr float kCellsTop = 150;    // the first row's top edge
 constexpr float kWordsCentreX = 480;
 constexpr engine::Vec2 kWordSize{580, 64};
+constexpr float kWordPictureSize = 60;
+constexpr float kWordTextLeft = kWordsCentreX - kWordSize.x / 2 + kWordPictureSize + 16;
 
 void BuildUnitCell(GrownUpsPopup::UnitCell& cell, engine::UINode* panel, int index) {
     const int column = index % 5, row = index / 5;
@@ -68,10 +71,19 @@ GrownUpsPopup* GrownUpsPopupLayout::Build(engine::UINode* parent) {
     engine::Text* heading =
         ShellStyle::AddLabel(panel, "hardWordsTitle", 48, ShellStyle::NAVY, kWordSize, {kWordsCentreX, 120});
     heading->text = "Hardest words";
+    popup->wordPictures = popup->AddChild<EbookSprites>("GrownUpsWordPictures");
     for (size_t i = 0; i < popup->hardWordTexts.size(); ++i) {
+        const float y = 50 - static_cast<float>(i) * 64;
+        auto* picture = panel->AddChild<engine::Image>(fmt::format("hardWordPicture{}", i));
+        picture->raycastTarget = false;
+        picture->SetSizeDelta({kWordPictureSize, kWordPictureSize});
+        picture->SetAnchoredPosition({kWordsCentreX - kWordSize.x / 2 + kWordPictureSize / 2, y});
+        picture->SetActive(false);
+        popup->hardWordPictures[i] = picture;
+        const float right = kWordsCentreX + kWordSize.x / 2;
         engine::Text* line =
-            ShellStyle::AddLabel(panel, fmt::format("hardWord{}", i), 40, ShellStyle::SOFT_NAVY, kWordSize,
-                                 {kWordsCentreX, 50 - static_cast<float>(i) * 64});
+            ShellStyle::AddLabel(panel, fmt::format("hardWord{}", i), 40, ShellStyle::SOFT_NAVY,
+                                 {right - kWordTextLeft, kWordSize.y}, {(right + kWordTextLeft) / 2, y});
         line->horizontalAlign = engine::HorizontalAlign::Left;
         ShellStyle::FitInside(line, 28);
         popup->hardWordTexts[i] = line;

@@ -117,23 +117,27 @@ TEST_F(ProgressScenarioTest, TheBinAsksTheGrownUpsQuestionAWrongAnswerOrBackChan
 TEST_F(ProgressScenarioTest, TheGrownUpsPageShowsEachUnitAndTheHardestWordsAndResetsBehindASecondQuestion) {
     progress->RecordGameEnd(BookType::L1, 2, 5, 5, true);
     progress->RecordGameEnd(BookType::L1, 3, 3, 5, false);
-    progress->RecordFirstAnswer(BookType::L1, 3, "lemon", true);
+    progress->RecordFirstAnswer(BookType::L1, 3, "kite", true);
+    progress->RecordFirstAnswer(BookType::L1, 3, "kite", true);
+    progress->RecordFirstAnswer(BookType::L1, 5, "a sentence no card shows", true);
     progress->RecordGameEnd(BookType::L2, 1, 1, 5, false);
     EXPECT_EQ(Run("tap grownUpsButton"), 0);
     EXPECT_EQ(Run(AnswerGate(false) + "expect GrownUpsPopup hidden\n"
                                       "expect BookListPopup visible"),
               0);
     EXPECT_EQ(Run("tap grownUpsButton"), 0);
-    EXPECT_EQ(Run(AnswerGate() +
-                  "expect GrownUpsPopup visible\nexpect BookListPopup hidden\n"
-                  "expect GrownUpsUnit1/unitStars text \"3\"\nexpect GrownUpsUnit1/clearedMark visible\n"
-                  "expect GrownUpsUnit2/unitStars text \"2\"\nexpect GrownUpsUnit2/clearedMark hidden\n"
-                  "expect GrownUpsUnit0/stateText visible\n"
-                  "expect hardWord0 text \"lemon  (Unit 3): wrong first 1 of 1\"\nscreenshot grown_ups.png\n"
-                  "tap bookButton1\nexpect GrownUpsUnit0/unitStars text \"1\"\nexpect "
-                  "GrownUpsUnit1/stateText visible\n"
-                  "expect hardWord0 text \"No wrong answers yet.\"\ntap bookButton0"),
-              0);
+    EXPECT_EQ(
+        Run(AnswerGate() +
+            "expect GrownUpsPopup visible\nexpect BookListPopup hidden\n"
+            "expect GrownUpsUnit1/unitStars text \"3\"\nexpect GrownUpsUnit1/clearedMark visible\n"
+            "expect GrownUpsUnit2/unitStars text \"2\"\nexpect GrownUpsUnit2/clearedMark hidden\n"
+            "expect GrownUpsUnit0/stateText visible\n"
+            "expect hardWord0 text \"kite  (Unit 3): wrong first 2 of 2\"\nframes 3\n"
+            "expect hardWordPicture0 visible\nexpect hardWordPicture1 hidden\nscreenshot grown_ups.png\n"
+            "tap bookButton1\nexpect GrownUpsUnit0/unitStars text \"1\"\nexpect "
+            "GrownUpsUnit1/stateText visible\n"
+            "expect hardWord0 text \"No wrong answers yet.\"\ntap bookButton0"),
+        0);
     // Reset: a wrong answer keeps everything, the right one forgets every book's results.
     EXPECT_EQ(Run("tap resetProgressButton"), 0);
     EXPECT_EQ(Run(AnswerGate(false) + "expect GrownUpsPopup visible"), 0);
