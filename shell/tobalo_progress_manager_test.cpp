@@ -41,13 +41,16 @@ protected:
         progress = root->AddChild<TobaloProgressManager>("TobaloProgressManager");
         progress->Load();
     }
-    // Frames go on until the changes are in the store (the write runs on a worker).
-    void WaitForTheWrite() {
-        for (int frame = 0; frame < 600 && progress->HasUnwrittenChanges(); ++frame) {
+    // Frames go on, each after the background work in flight as the app's headless frames do,
+    // until the changes are in the store (a worker writes them); the frames that took.
+    int WaitForTheWrite() {
+        int frames = 0;
+        for (; frames < 600 && progress->HasUnwrittenChanges(); ++frames) {
             engine::BackgroundJob::WaitForNone(5);
             engine::testkit::RunFrame(root.get());
         }
-        ASSERT_FALSE(progress->HasUnwrittenChanges());
+        EXPECT_FALSE(progress->HasUnwrittenChanges());
+        return frames;
     }
     Words Hardest(BookType book, size_t count = 5) {
         Words words;
@@ -96,7 +99,9 @@ TEST_F(ProgressManagerTest, ResultsReachTheStoreUnderTheirBookUnitAndWordAndTheN
     progress->RecordFirstAnswer(BookType::L1, 2, "apple", true);
     progress->RecordFirstAnswer(BookType::L1, 2, "apple", false);
     progress->RecordFirstAnswer(BookType::L1, 2, "a red bus", true);
-    WaitForTheWrite();
+    // In the store once the frame after the end has waited for its worker; the frames go on
+    // meanwhile, and changes made while a write runs go in the next one.
+    EXPECT_LE(WaitForTheWrite(), 2);
     auto& store = engine::KeyValueStore::Shared();
     EXPECT_EQ(store.Get("progress/L1/2/best"), 3);
     EXPECT_EQ(store.Get("progress/L1/2/max"), 5);
