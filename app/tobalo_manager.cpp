@@ -121,6 +121,7 @@ void TobaloManager::Initialize() {
     // The flash cards' sounds, and the index of the built-in sounds.
     flashCardPopup->SetSoundManager(soundManager);
     gameAudioClips->MakeAudioClipDictionary();
+    InitializeProgress();
 }
 
 void TobaloManager::OnDestroy() {
@@ -172,5 +173,5 @@ void TobaloManager::OnDeleteBookData(BookListMenu* menu) {
 }
 
 void TobaloManager::OnProgressDeleteData() {
-    StartRoutine(downloadManager->CoDeleteBookData(currentBookListMenu, currentBookType));
+    StartRoutine(CoDeleteBookDataAndResults(currentBookListMenu, currentBookType));
 }

@@ -43,6 +43,10 @@ class EbookAudioClips;
 class EbookTrackAudioClips;
 class GameAudioClips;
 class WordGameScreen;
+class BookDownloadTile;
+class TobaloProgressManager;
+class ParentGatePopup;
+class GrownUpsPopup;
 
 class TobaloManager : public engine::Node, public Singleton<TobaloManager>, public TobaloApplication {
 public:
@@ -59,6 +63,11 @@ public:
     void OnDeleteBookData(BookListMenu* menu);
     void OnProgressDeleteData();
     void OnCancelDeleteData() {}
+
+    // The grown-ups' question over the screens; `onPassed` runs after the right answer.
+    void AskGrownUp(engine::Callback<> onPassed);
+    void ShowGrownUpsPopup();
+    void HideGrownUpsPopup();
 
     // Screen flows.
     void ShowAudioSelectPopup(BookType book);
@@ -113,7 +122,12 @@ private:
     // The book's settings record; false (nothing changes) when it is missing or empty.
     bool LoadCurrentBookData(BookType book);
     void ShowMovingBackground();
-    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data);
+    // The results kept, the grown-ups' question and page: wired after the navigator.
+    void InitializeProgress();
+    // A book's files, then (once they are gone) its results.
+    engine::Routine CoDeleteBookDataAndResults(BookDownloadTile* tile, BookType book);
+    engine::Routine CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data,
+                                  bool keepsResults);
     void HideDevGame(WordGameScreen* screen);
 
     // Authored references.
@@ -134,6 +148,9 @@ private:
     TobaloAssetManager* assetManager = nullptr;
     TobaloDownloadManager* downloadManager = nullptr;
     AndroidPermissionComponent* permissionComponent = nullptr;
+    TobaloProgressManager* progressManager = nullptr;
+    ParentGatePopup* parentGatePopup = nullptr;
+    GrownUpsPopup* grownUpsPopup = nullptr;
     std::array<EbookSprites*, 4> bookSprites{};              // l1Sprites .. l4Sprites
     std::array<EbookAudioClips*, 4> bookAudioClips{};        // l1AudioClips .. l4AudioClips
     std::array<EbookTrackAudioClips*, 4> bookAudioTracks{};  // l1AudioTracks .. l4AudioTracks

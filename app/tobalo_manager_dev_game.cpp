@@ -43,14 +43,17 @@ std::string TobaloManager::OpenDevGame(std::string_view devGame, BookType book, 
     // Nothing to tap under the game while its packages load: a book opened meanwhile would stay
     // shown, and on the navigator's stack, under the game.
     bookListPopup->Hide();
-    StartRoutine(CoOpenDevGame(screen, *wanted, setting.game));
+    // A screen that is not the unit's own game (the mole game) keeps no results for the unit.
+    StartRoutine(CoOpenDevGame(screen, *wanted, setting.game, row->gameType.has_value()));
     return {};
 }
 
-engine::Routine TobaloManager::CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data) {
+engine::Routine TobaloManager::CoOpenDevGame(WordGameScreen* screen, GameType record, std::string data,
+                                             bool keepsResults) {
     co_await CoCheckAssetBundle();
     screen->Open({*dataManager, record, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                   currentBookType});
+    screen->ReportResultsTo(keepsResults ? progressManager : nullptr, currentBookType, currentUnitIndex + 1);
     // Closing the game goes back to where the app starts, not to a unit never shown.
     TobaloNavigator::ShowPopup(screen, bookListPopup, MotionType::LR,
                                [this, screen] { HideDevGame(screen); });

@@ -12,6 +12,7 @@
 #include "media/tobalo_player.h"
 #include "menus/audio_select_popup.h"
 #include "menus/book_list_popup.h"
+#include "menus/contents_list_component.h"
 #include "menus/contents_list_menu.h"
 #include "menus/contents_select_popup.h"
 #include "menus/unit_select_popup.h"
@@ -22,6 +23,7 @@
 #include "shell/ebook_track_audio_clips.h"
 #include "shell/main_bg_objects.h"
 #include "shell/tobalo_navigator.h"
+#include "shell/tobalo_progress_manager.h"
 #include "shell/tobalo_sound_manager.h"
 
 using engine::Logger;
@@ -151,6 +153,8 @@ void TobaloManager::OpenContents(ContentsListMenu* entry) {
 
 void TobaloManager::CheckContentsListMenu(ContentsListMenu* entry) {
     ContentsListMenuType type = entry->GetMenuType();
+    entry->SetCleared(type == ContentsListMenuType::WORD_GAME &&
+                      progressManager->IsUnitCleared(currentBookType, currentUnitIndex + 1));
     if (!IsVideo(type)) {
         entry->SetVideoFileName({});
         entry->SetCoverImage(false);
@@ -216,6 +220,7 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
     game->Open({*dataManager, type, data, GetCurrentBookSprites(), soundManager, mainCamera, mainCanvas,
                 currentBookType});
     if (!game->IsRecordReadable()) return false;
+    game->ReportResultsTo(progressManager, currentBookType, currentUnitIndex + 1);
     TobaloNavigator::ShowPopup(game, contentsSelectPopup, MotionType::LR, [this] { HideOpenGame(); });
     game->Initialize();
     return true;
@@ -224,6 +229,8 @@ bool TobaloManager::ShowOpenGame(GameType type, std::string_view data) {
 void TobaloManager::HideOpenGame() {
     TobaloNavigator::ShowPopup(contentsSelectPopup, gamePopups[static_cast<size_t>(currentGameIndex)],
                                MotionType::RL);
+    // A game won just now shows its check at once.
+    contentsSelectPopup->GetContentsListComponent()->CheckContentsListMenu();
     ShowMovingBackground();
 }
 

@@ -25,6 +25,7 @@
 #include "menus/book_list_popup.h"
 #include "menus/book_list_popup_layout.h"
 #include "menus/contents_select_popup_layout.h"
+#include "menus/grown_ups_popup_layout.h"
 #include "menus/unit_select_popup_layout.h"
 #include "shell/android_permission_component.h"
 #include "shell/ebook_audio_clips.h"
@@ -32,7 +33,9 @@
 #include "shell/ebook_track_audio_clips.h"
 #include "shell/game_audio_clips.h"
 #include "shell/main_bg_objects_layout.h"
+#include "shell/parent_gate_popup_layout.h"
 #include "shell/tobalo_navigator_layout.h"
+#include "shell/tobalo_progress_manager.h"
 #include "shell/tobalo_sound_manager_layout.h"
 
 namespace {
@@ -104,6 +107,9 @@ struct TobaloSceneBuilder {
             if (m.gamePopups.size() <= index) m.gamePopups.resize(index + 1);
             m.gamePopups[index] = Hidden(row.build(canvas));
         }
+        m.grownUpsPopup = Hidden(GrownUpsPopupLayout::Build(canvas));
+        // Over every screen it is asked from, under the navigator's buttons.
+        m.parentGatePopup = ParentGatePopupLayout::Build(canvas);
         m.navigator = TobaloNavigatorLayout::Build(canvas);
 
         engine::Node* managers = root.AddChild("Managers");
@@ -112,6 +118,7 @@ struct TobaloSceneBuilder {
         m.assetManager->serverUrl = options.serverUrl;
         WarnAboutMissingServerSettings(options);
         m.downloadManager = managers->AddChild<TobaloDownloadManager>("TobaloDownloadManager");
+        m.progressManager = managers->AddChild<TobaloProgressManager>("TobaloProgressManager");
         m.permissionComponent =
             Hidden(managers->AddChild<AndroidPermissionComponent>("AndroidPermissionComponent"));
         if (auto answer = SimulatedPermissionService::ParseAnswer(options.androidPermission)) {

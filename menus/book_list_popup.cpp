@@ -11,7 +11,28 @@ void BookListPopup::Initialize() {
     bookListComponent->ON_DELETE_BOOK_DATA = ON_DELETE_BOOK_DATA;
     bookListComponent->Initialize();
     deleteModeButton->RemoveAllListeners();
-    deleteModeButton->AddListener([this] { OnClickDeleteMode(); });
+    deleteModeButton->AddListener([this] { OnTapDeleteMode(); });
+    grownUpsButton->RemoveAllListeners();
+    grownUpsButton->AddListener([this] { OnClickGrownUpsButton(); });
+}
+
+void BookListPopup::OnTapDeleteMode() {
+    const bool downloading = downloadManager && downloadManager->IsDownloading();
+    if (isDeleteMode || downloading || !ON_ASK_GROWN_UP) {
+        OnClickDeleteMode();
+        return;
+    }
+    ON_PLAY_EFFECT_SOUND(SoundConstants::NORMAL_CLCIK);
+    ON_ASK_GROWN_UP([this] { OnClickDeleteMode(); });
+}
+
+void BookListPopup::OnClickGrownUpsButton() {
+    ON_PLAY_EFFECT_SOUND(SoundConstants::NORMAL_CLCIK);
+    if (!ON_ASK_GROWN_UP) {
+        GO_TO_GROWN_UPS();
+        return;
+    }
+    ON_ASK_GROWN_UP([this] { GO_TO_GROWN_UPS(); });
 }
 
 void BookListPopup::OnClickDeleteMode() {

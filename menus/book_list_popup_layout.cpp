@@ -33,5 +33,14 @@ BookListPopup* BookListPopupLayout::Build(engine::UINode* parent) {
     popup->deleteModeButton =
         MenuStyle::AddRoundButton(toggle, "deleteModeButton", popup->deleteModeSprite, {0, 4});
     popup->deleteModeButton->SetNativeSize();
+
+    // The grown-ups' page, beside the bin: small, drawn like the navigator's buttons.
+    auto* grownUps = popup->AddChild<engine::UINode>("grownUps");
+    grownUps->SetAnchors({1, 1}, {1, 1});
+    grownUps->SetSizeDelta({140, 140});
+    grownUps->SetAnchoredPosition({-290, -105});
+    popup->grownUpsButton = grownUps->AddChild<engine::Button>("grownUpsButton");
+    popup->grownUpsButton->sprite = UiArt::Load("grown_ups");
+    popup->grownUpsButton->SetSizeDelta({140, 140});
     return popup;
 }

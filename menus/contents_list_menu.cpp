@@ -57,3 +57,7 @@ void ContentsListMenu::SetCoverImage(bool enable) {
 void ContentsListMenu::FillCoverImage(float amount) {
     if (coverImage) coverImage->fillAmount = 1 - amount;
 }
+
+void ContentsListMenu::SetCleared(bool cleared) {
+    if (clearedMark) clearedMark->SetActive(cleared);
+}

@@ -35,6 +35,8 @@ public:
     void SetCoverImage(bool enable) override;
     // `amount` is the downloaded fraction; the cover keeps what is still missing.
     void FillCoverImage(float amount) override;
+    // The check of a word game ever cleared.
+    void SetCleared(bool cleared);
     void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_CONTENTS(this); }
 
     engine::Image* CoverImage() const { return coverImage; }
@@ -48,6 +50,7 @@ private:
     // The kind's picture, so that a child who cannot read finds it.
     engine::Image* contentIconImage = nullptr;
     engine::Image* coverImage = nullptr;
+    engine::Image* clearedMark = nullptr;
     ContentsListMenuType menuType = ContentsListMenuType::NONE;
     bool isOnCover = false;
     bool isDownloading = false;

@@ -28,5 +28,14 @@ ContentsListMenu* ContentsListMenuLayout::Build(engine::UINode* parent, int layo
     ShellStyle::AddEmoji(cover, "downloadImage", "\xE2\xAC\x87\xEF\xB8\x8F", 100, {100, -20});  // down arrow
     cover->SetActive(false);
     entry->coverImage = cover;
+
+    // Over the picture's top right corner, where it hides no word.
+    entry->clearedMark = entry->AddChild<engine::Image>("clearedMark");
+    entry->clearedMark->sprite = UiArt::Load("cleared_check");
+    entry->clearedMark->raycastTarget = false;
+    entry->clearedMark->SetSizeDelta({CLEARED_MARK_SIZE, CLEARED_MARK_SIZE});
+    entry->clearedMark->SetAnchoredPosition(
+        {ENTRY_SIZE.x / 2 - CLEARED_MARK_SIZE / 2 + 14, ENTRY_SIZE.y / 2 - CLEARED_MARK_SIZE / 2 + 14});
+    entry->clearedMark->SetActive(false);
     return entry;
 }

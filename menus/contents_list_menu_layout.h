@@ -6,6 +6,7 @@
 
 struct ContentsListMenuLayout {
     static constexpr engine::Vec2 ENTRY_SIZE{320, 440};
+    static constexpr float CLEARED_MARK_SIZE = 110;
 
     static ContentsListMenu* Build(engine::UINode* parent, int layoutIndex);
 };

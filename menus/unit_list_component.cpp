@@ -8,6 +8,7 @@
 #include "engine/core/logger.h"
 #include "menus/unit_list_menu.h"
 #include "model/ebook_utils.h"
+#include "shell/tobalo_progress_manager.h"
 
 void UnitListComponent::Initialize() {
     InitializeUnitList();
@@ -41,6 +42,15 @@ void UnitListComponent::SetBookTypeColor(BookType book) {
 void UnitListComponent::SetThemeImages(const std::vector<std::string>& pictures) {
     for (size_t i = 0; i < unitListMenus.size(); ++i)
         unitListMenus[i]->SetThemeImage(i < pictures.size() ? pictures[i] : std::string());
+}
+
+void UnitListComponent::SetUnitStars(BookType book, const TobaloProgressManager& progress) {
+    const size_t tiles = std::min(static_cast<size_t>(totalUnit), unitListMenus.size());
+    for (size_t i = 0; i < tiles; ++i) {
+        const int unit = static_cast<int>(i) + 1;
+        const bool played = progress.GetUnitResult(book, unit).has_value();
+        unitListMenus[i]->SetStars(played ? std::optional(progress.GetUnitStars(book, unit)) : std::nullopt);
+    }
 }
 
 void UnitListComponent::InitListPosition() {

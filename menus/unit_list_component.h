@@ -9,6 +9,7 @@
 #include "menus/paged_list_component.h"
 #include "model/enums.h"
 
+class TobaloProgressManager;
 class UnitListMenu;
 
 class UnitListComponent : public PagedListComponent {
@@ -28,6 +29,8 @@ public:
     void SetBookTypeColor(BookType book);
     // Tile i shows pictures[i] (none past the list's end).
     void SetThemeImages(const std::vector<std::string>& pictures);
+    // Each tile shows its unit's stars in `book`.
+    void SetUnitStars(BookType book, const TobaloProgressManager& progress);
     void OnSelectUnit(UnitListMenu* menu);
 
     const std::vector<UnitListMenu*>& UnitListMenus() const { return unitListMenus; }

@@ -13,3 +13,7 @@ void UnitListMenu::SetThemeImage(const std::string& picture) {
     themeImage->text = picture;
     themeImage->SetActive(!picture.empty());
 }
+
+void UnitListMenu::SetStars(std::optional<int> stars) {
+    if (unitStars) unitStars->SetStars(stars);
+}

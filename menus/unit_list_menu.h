@@ -1,6 +1,7 @@
 // One numbered unit tile, tinted with the book's colour, with its theme's picture over "Unit N".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "menus/unit_stars.h"
 
 class UnitListMenu : public engine::UINode, public engine::PointerClickHandler {
 public:
@@ -22,6 +24,8 @@ public:
     void SetBgImageColor(engine::Color color);
     // The theme's picture (an emoji); empty shows none.
     void SetThemeImage(const std::string& picture);
+    // The unit's game stars, filled `stars` of three; none before its game has ended once.
+    void SetStars(std::optional<int> stars);
     void OnPointerClick(const engine::PointerEvent&) override { ON_SELECT_UNIT(this); }
 
     engine::Color BgImageColor() const { return bgImage ? bgImage->color : engine::Color::White(); }
@@ -34,5 +38,6 @@ private:
     engine::Image* bgImage = nullptr;
     engine::Text* unitNameText = nullptr;
     engine::Text* themeImage = nullptr;
+    UnitStars* unitStars = nullptr;
     int unitIndex = -1;
 };

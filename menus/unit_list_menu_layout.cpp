@@ -28,5 +28,7 @@ UnitListMenu* UnitListMenuLayout::Build(engine::UINode* parent, int layoutIndex,
     tile->unitNameText =
         ShellStyle::AddLabel(tile, "unitNameText", 68, engine::Color::White(), {110, 70}, {59, -52});
     tile->unitNameText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    // Along the tile's bottom edge, under the unit's number.
+    tile->unitStars = UnitStarsLayout::Build(tile, STAR_SIZE, {0, STARS_Y});
     return tile;
 }

@@ -10,7 +10,13 @@ void UnitSelectPopup::Initialize() {
 }
 
 void UnitSelectPopup::SetBookType(BookType book) {
+    bookType = book;
     unitListComponent->SetBookTypeColor(book);
+    if (progressManager) unitListComponent->SetUnitStars(book, *progressManager);
+}
+
+void UnitSelectPopup::OnEnable() {
+    if (progressManager && unitListComponent) unitListComponent->SetUnitStars(bookType, *progressManager);
 }
 
 void UnitSelectPopup::SetThemeImages(const std::vector<std::string>& pictures) {

@@ -11,6 +11,7 @@
 #include "model/enums.h"
 #include "shell/ui_popup.h"
 
+class TobaloProgressManager;
 class UnitListComponent;
 
 class UnitSelectPopup : public UIPopup {
@@ -18,6 +19,8 @@ public:
     const char* ClassName() const override { return "UnitSelectPopup"; }
 
     engine::Callback<int> GO_TO_SELECCT_CONTENTS;
+    // Where the units' stars come from; none shows no stars.
+    TobaloProgressManager* progressManager = nullptr;
 
     void Initialize() override;
     void SetBookType(BookType book);
@@ -31,10 +34,14 @@ public:
     UnitListComponent* GetUnitListComponent() const { return unitListComponent; }
 
 protected:
+    // Every showing brings the stars up to date: a game won meanwhile shows at once.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend struct UnitSelectPopupLayout;
+
+    BookType bookType = BookType::L1;
 
     UnitListComponent* unitListComponent = nullptr;
     engine::Image* bgCoverImage = nullptr;

@@ -90,6 +90,11 @@ void TobaloNavigator::OnClickBackButton() {
         exitPopup->Show();
         return;
     }
+    CloseTopPopup();
+}
+
+void TobaloNavigator::CloseTopPopup() {
+    if (backButtonActionList.empty()) return;
     PopPopup();
     PopAndRunBackAction();
     CheckNavigatorVisible();

@@ -51,6 +51,8 @@ public:
                           engine::Callback<> backAction = {});
 
     void OnClickBackButton();
+    // Closes the top screen as the back button does, without its sound (nothing when none is open).
+    void CloseTopPopup();
     void OnClickHomeButton();
     void BackButtonAction();
     void CheckNavigatorVisible();

@@ -144,6 +144,8 @@ TEST_F(AppScenarioTest, DeleteQuestionClosedByBackKeyOrCancelDeletesNothingOkDel
     const fs::path stored = fs::path("DownloadAssets") / "story" / "story_l3_u1.mp4";
     Store(stored, "video");
     Start();
+    EXPECT_EQ(Run("frames 2"), 0);
+    EXPECT_EQ(Run(EnterDeleteMode()), 0);
     EXPECT_EQ(RunScript("delete_alert.txt"), 0);
     EXPECT_TRUE(fs::exists(work / "data" / stored));
     EXPECT_EQ(Run("tap BookListMenu2/deleteDataButton\ntap DownloadAlertPopup/okButton\nframes 3"), 0);
@@ -164,9 +166,9 @@ TEST_F(AppScenarioTest, DownloadQuestionNamesTheSizeAndIsNotAskedInDeleteMode) {
                   "expect DownloadAlertPopup/addText text \"(Data Size : 207MB)\"\n"
                   "screenshot alert_download.png\n"
                   "key back\n"
-                  "expect DownloadAlertPopup hidden\n"
-                  "tap deleteModeButton\n"),
+                  "expect DownloadAlertPopup hidden\n"),
               0);
+    EXPECT_EQ(Run(EnterDeleteMode()), 0);
     manager->DownloadSelectBook(level2);
     EXPECT_EQ(Run("frames 1\nexpect DownloadAlertPopup hidden"), 0);
 }

@@ -3,7 +3,8 @@
 // record and taps (GAME03), walks the character under the letter (GAME01), jumps the car into
 // the word (GAME02), drags across the word's letter cells (GAME04, GAME05), turns each word's
 // card and its picture's (GAME06) or traces each sentence across the leaves (GAME07) until the
-// end panel.
+// end panel. Then it kills tobalo (SIGKILL) a frame after the end panel, starts it again on the
+// same data folder and finds the unit's three stars on its tile.
 //
 //   play_from_outside TOBALO RESOURCES WORK GAME01..GAME07 BOOK UNIT          plays to mission clear
 //   play_from_outside TOBALO RESOURCES WORK empty GAME01 BOOK UNIT      a missing record: the message
@@ -15,6 +16,7 @@
 //       end, opened again each time, then another unit's same game: every opening plays to mission
 //       clear (MOLE: its developer screen, then the driving game of BOOK2 UNIT2 through the menus)
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +98,15 @@ public:
         }
     }
     json Dump() { return json::parse(Send("dump")); }
+    // Ends tobalo outright, as the system would: nothing of it runs after this.
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        std::fclose(to_);
+        std::fclose(from_);
+        to_ = nullptr;
+        from_ = nullptr;
+    }
     // Closes the commands; returns the exit code.
     int Finish() {
         std::fclose(to_);
@@ -592,6 +603,37 @@ fs::path WithoutRecord(const fs::path& resources, const fs::path& work, const st
 }  // namespace
 
 // The scene after the same few seconds of a game started with `seed`.
+// The dump's node `name` below the node `parent` (the first one of each).
+const json& NodeBelow(const json& dump, const std::string& parent, const std::string& name) {
+    const Scene outer = ScreenOf(dump, parent);
+    const Scene inner = ScreenOf(outer.Need(parent), name);
+    return inner.Need(name);
+}
+
+// The app started again on the data folder a kill left: the unit's tile shows the stars its
+// game earned.
+void StarsAfterKill(const std::vector<std::string>& start, const std::string& book, const std::string& unit) {
+    std::vector<std::string> args;
+    for (size_t i = 0; i < start.size(); ++i) {
+        if (start[i] == "--dev-game" || start[i] == "--book" || start[i] == "--unit") {
+            ++i;
+            continue;
+        }
+        args.push_back(start[i]);
+    }
+    Tobalo again(args);
+    again.Send("frames 2");
+    again.Send("tap BookListMenu" + std::to_string(std::stoi(book.substr(1)) - 1));
+    again.Send("tap contentsButton");
+    const json dump = again.Dump();  // the node points into it
+    const json& stars = NodeBelow(dump, "UnitListMenu" + std::to_string(std::stoi(unit) - 1), "unitStars");
+    if (!stars["visible"].get<bool>() || stars.value("text", "") != "3")
+        Fail(fmt::format("after the kill the unit's tile shows stars {} (visible {}), not 3",
+                         stars.value("text", ""), stars["visible"].dump()));
+    std::puts("killed a frame after the end panel: started again, the unit's tile shows 3 stars");
+    if (again.Finish() != 0) Fail("the app started again did not end well");
+}
+
 std::string SceneAfterAWhile(const std::vector<std::string>& start, const std::string& seed) {
     std::vector<std::string> args = start;
     args[3] = seed;
@@ -617,6 +659,7 @@ int main(int argc, char** argv) {
     const std::string book = a[special ? 5 : 4], unit = a[special ? 6 : 5];
     fs::path resources = a[1];
     const fs::path work = a[2];
+    fs::remove_all(work / "data");  // results of an earlier run would show as stars
     fs::create_directories(work);
     const std::string recordFile = "l" + book.substr(1) + "_u" + unit + "_wordgame.json";
     if (mode == "empty" || mode == "broken") resources = WithoutRecord(resources, work, recordFile);
@@ -682,5 +725,10 @@ int main(int argc, char** argv) {
     }
     if (!Play(tobalo, Record(a[1], book, unit), game)) Fail(game + " ended in game over");
     std::printf("%s: mission clear\n", game.c_str());
-    return tobalo.Finish();
+    // The mole game is not the unit's own game: its end leaves the unit's stars as they were.
+    if (game == "MOLE") return tobalo.Finish();
+    tobalo.Send("frames 1");
+    tobalo.Kill();
+    StarsAfterKill(start, book, unit);
+    return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/core/node.h"
 #include "engine/platform/application.h"
+#include "shell/parent_gate_popup.h"
 
 namespace scenario_test {
 
@@ -64,6 +65,21 @@ protected:
         auto* found = dynamic_cast<T*>(FindNamed(app->Root(), name));
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    // The tap that answers the grown-ups' question now shown (call it once the question is
+    // asked): the right number, or (`right` false) the next one.
+    std::string AnswerGate(bool right = true) {
+        auto* gate = Find<ParentGatePopup>("ParentGatePopup");
+        if (!gate) return "expect ParentGatePopup visible";
+        const int index = (gate->CorrectIndex() + (right ? 0 : 1)) % ParentGatePopup::ANSWER_COUNT;
+        return "expect ParentGatePopup visible\ntap ParentGatePopup/answerButton" + std::to_string(index) +
+               "\n";
+    }
+    // The bin's tap, through the grown-ups' question, into delete mode.
+    std::string EnterDeleteMode() {
+        EXPECT_EQ(Run("tap deleteModeButton"), 0);
+        return AnswerGate();
     }
 
     std::filesystem::path work;

@@ -42,6 +42,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/pointer_event.h"
 #include "menus/book_list_popup.h"
+#include "shell/parent_gate_popup.h"
 #include "shell/tobalo_navigator.h"
 #include "shell/ui_popup.h"
 
@@ -274,6 +275,12 @@ private:
             if (popup->ActiveInHierarchy()) shown.push_back(popup);
         });
         UIPopup* expected = TobaloNavigator::popupList.empty() ? bookList : TobaloNavigator::popupList.back();
+        // The grown-ups' question stands over the screen it was asked from, which stays shown.
+        if (dynamic_cast<ParentGatePopup*>(expected) && shown.size() == 2) {
+            const auto& stack = TobaloNavigator::popupList;
+            UIPopup* under = stack.size() >= 2 ? stack[stack.size() - 2] : bookList;
+            if (std::find(shown.begin(), shown.end(), under) != shown.end()) std::erase(shown, under);
+        }
         if (shown.size() == 1 && shown.front() == expected) {
             screensSeen.insert(expected->name);
             if (expected != bookList) screenOpened_ = true;

@@ -36,10 +36,14 @@ KeyValueStore::KeyValueStore(const std::string& path) {
     const char* setup =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS keyvalues (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);";
-    bool ready = Check(sqlite3_exec(db_, setup, nullptr, nullptr, nullptr), "set up") &&
-                 Prepare(&set_, "INSERT OR REPLACE INTO keyvalues (key, value) VALUES (?1, ?2)") &&
-                 Prepare(&get_, "SELECT value FROM keyvalues WHERE key = ?1") &&
-                 Prepare(&delete_, "DELETE FROM keyvalues WHERE key = ?1");
+    bool ready =
+        Check(sqlite3_exec(db_, setup, nullptr, nullptr, nullptr), "set up") &&
+        Prepare(&set_, "INSERT OR REPLACE INTO keyvalues (key, value) VALUES (?1, ?2)") &&
+        Prepare(&get_, "SELECT value FROM keyvalues WHERE key = ?1") &&
+        Prepare(&delete_, "DELETE FROM keyvalues WHERE key = ?1") &&
+        // A plain comparison of the key's start: no pattern characters to escape.
+        Prepare(&list_,
+                "SELECT key, value FROM keyvalues WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
     if (!ready) Close();
 }
 
@@ -48,9 +52,9 @@ KeyValueStore::~KeyValueStore() {
 }
 
 void KeyValueStore::Close() {
-    for (sqlite3_stmt* statement : {set_, get_, delete_}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {set_, get_, delete_, list_}) sqlite3_finalize(statement);
     sqlite3_close(db_);
-    set_ = get_ = delete_ = nullptr;
+    set_ = get_ = delete_ = list_ = nullptr;
     db_ = nullptr;
 }
 
@@ -88,6 +92,11 @@ int KeyValueStore::StepWithKey(sqlite3_stmt* statement, std::string_view key) {
 }
 
 bool KeyValueStore::Set(std::string_view key, int64_t value) {
+    std::lock_guard lock(mutex_);
+    return SetLocked(key, value);
+}
+
+bool KeyValueStore::SetLocked(std::string_view key, int64_t value) {
     if (!db_) return false;
     ResetOnExit reset{set_};
     sqlite3_bind_int64(set_, 2, value);
@@ -95,6 +104,7 @@ bool KeyValueStore::Set(std::string_view key, int64_t value) {
 }
 
 int64_t KeyValueStore::Get(std::string_view key, int64_t fallback) {
+    std::lock_guard lock(mutex_);
     if (!db_) return fallback;
     ResetOnExit reset{get_};
     int result = StepWithKey(get_, key);
@@ -104,6 +114,7 @@ int64_t KeyValueStore::Get(std::string_view key, int64_t fallback) {
 }
 
 bool KeyValueStore::Has(std::string_view key) {
+    std::lock_guard lock(mutex_);
     if (!db_) return false;
     ResetOnExit reset{get_};
     int result = StepWithKey(get_, key);
@@ -112,9 +123,43 @@ bool KeyValueStore::Has(std::string_view key) {
 }
 
 bool KeyValueStore::Delete(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    return DeleteLocked(key);
+}
+
+bool KeyValueStore::DeleteLocked(std::string_view key) {
     if (!db_) return false;
     ResetOnExit reset{delete_};
     return Check(StepWithKey(delete_, key), "delete");
+}
+
+bool KeyValueStore::Write(const std::vector<Change>& changes) {
+    std::lock_guard lock(mutex_);
+    if (!db_) return false;
+    if (!Check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin")) return false;
+    for (const Change& change : changes) {
+        const bool done = change.value ? SetLocked(change.key, *change.value) : DeleteLocked(change.key);
+        if (!done) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    return Check(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), "commit");
+}
+
+std::vector<std::pair<std::string, int64_t>> KeyValueStore::ListWithPrefix(std::string_view prefix) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, int64_t>> rows;
+    if (!db_) return rows;
+    ResetOnExit reset{list_};
+    int result = StepWithKey(list_, prefix);
+    for (; result == SQLITE_ROW; result = sqlite3_step(list_)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
+        rows.emplace_back(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(list_, 0))),
+                          sqlite3_column_int64(list_, 1));
+    }
+    Check(result, "read");
+    return rows;
 }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
-// A persistent store of integers by name on SQLite. Every Set/Delete that returned true is on
-// the disk (WAL with synchronous=FULL), so it survives the process being killed right after.
+// A persistent store of integers by name on SQLite. Every Set/Delete/Write that returned true is
+// on the disk (WAL with synchronous=FULL), so it survives the process being killed right after.
+// Any thread may call it: one call at a time holds the connection.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,17 +38,30 @@ public:
     bool Has(std::string_view key);
     bool Delete(std::string_view key);
 
+    // Several keys set (a value) or removed (none) in one transaction: all of them or none.
+    struct Change {
+        std::string key;
+        std::optional<int64_t> value;
+    };
+    bool Write(const std::vector<Change>& changes);
+    // Every key starting with `prefix`, with its value, in key order.
+    std::vector<std::pair<std::string, int64_t>> ListWithPrefix(std::string_view prefix);
+
 private:
     void Close();
     bool Prepare(sqlite3_stmt** statement, const char* sql);
     bool Check(int result, const char* what);
     // Runs a statement with `key` bound to its first parameter; the caller resets it.
     int StepWithKey(sqlite3_stmt* statement, std::string_view key);
+    bool SetLocked(std::string_view key, int64_t value);
+    bool DeleteLocked(std::string_view key);
 
+    std::mutex mutex_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* list_ = nullptr;
     std::string error_;
 };
 

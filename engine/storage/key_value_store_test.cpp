@@ -81,6 +81,22 @@ TEST_F(KeyValueStoreTest, AWriteThatReturnedSurvivesSigkill) {
     EXPECT_EQ(store.Get("level3.zip"), 42);
 }
 
+TEST_F(KeyValueStoreTest, AWriteSetsAndRemovesTogetherAndPrefixesMatchLiterally) {
+    KeyValueStore store(path);
+    ASSERT_TRUE(store.Set("p/L1/1/best", 2));
+    ASSERT_TRUE(store.Write({{"p/L1/1/best", 4},
+                             {"p/L1/1/cleared", 1},
+                             {"p/L2/3/best", 1},
+                             {"p_L1/x", 9},
+                             {"p/L1/2/best", std::nullopt}}));
+    using Rows = std::vector<std::pair<std::string, int64_t>>;
+    EXPECT_EQ(store.ListWithPrefix("p/L1/"), (Rows{{"p/L1/1/best", 4}, {"p/L1/1/cleared", 1}}));
+    // "_" and "%" are plain characters here, not patterns.
+    EXPECT_EQ(store.ListWithPrefix("p_"), (Rows{{"p_L1/x", 9}}));
+    EXPECT_EQ(store.ListWithPrefix("p%"), Rows{});
+    EXPECT_EQ(store.ListWithPrefix("p/L1/2"), Rows{});
+}
+
 TEST_F(KeyValueStoreTest, UnopenableStoreReportsAndReturnsDefaults) {
     KeyValueStore store((folder / "missing" / "store.sqlite3").string());
     EXPECT_FALSE(store.IsOpen());

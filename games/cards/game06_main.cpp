@@ -197,6 +197,7 @@ void Game06Main::OnSelectCard(Game06Card* card) {
         Game06Card* first = selectedCardList[0];
         Game06Card* second = selectedCardList[1];
         isCorrect = first->CardText() == second->CardText();
+        judgedWord = first->CardText();
         if (isCorrect) {
             currentSelectedDataIndex = first->cardDataIndex;
             first->isFindPair = second->isFindPair = true;

@@ -43,9 +43,13 @@ public:
 
 protected:
     void OnDisable() override;
+    // The word of the pair's first card: the one the child went looking for.
+    std::string AskedWord() const override { return judgedWord; }
 
 private:
     friend struct Game06MainLayout;
+
+    std::string judgedWord;
 
     void ApplyLevelLayout();
     void gameInit();

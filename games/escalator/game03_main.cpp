@@ -195,6 +195,11 @@ void Game03Main::chkDap(const std::string& str) {
     frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
 }
 
+std::string Game03Main::AskedWord() const {
+    const auto step = static_cast<size_t>(currentStep - 1);
+    return currentStep >= 1 && step < correctStrings.size() ? correctStrings[step] : std::string();
+}
+
 void Game03Main::CheckNextStep() {
     if (!isCorrect) {
         frame.displayCorrect->Hide();

@@ -60,6 +60,7 @@ public:
 
 protected:
     void OnDisable() override;
+    std::string AskedWord() const override;
 
 private:
     friend struct Game03MainLayout;

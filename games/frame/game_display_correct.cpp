@@ -9,6 +9,7 @@ void GameDisplayCorrect::Initialize() {
 }
 
 void GameDisplayCorrect::Show(bool isCorrect, engine::Callback<> endShowAction) {
+    ON_JUDGED(isCorrect);
     displayImage->sprite = isCorrect ? correctSprite : wrongSprite;
     SetEnableDisplayImage(true);
     ON_END_SHOW = std::move(endShowAction);

@@ -19,6 +19,8 @@ public:
     engine::Callback<std::string_view> ON_PLAY_EFFECT_SOUND;
     // Replaced by every Show.
     engine::Callback<> ON_END_SHOW;
+    // Every answer a game judges comes through Show: told first, with the judgement.
+    engine::Callback<bool> ON_JUDGED;
 
     static constexpr float POP_SECONDS = 0.5f;
     static constexpr float HIDDEN_SCALE = 0.5f;

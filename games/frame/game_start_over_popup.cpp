@@ -122,6 +122,7 @@ void GameStartOverPopup::SetOverPopupTextIamge(std::shared_ptr<engine::Texture> 
 }
 
 void GameStartOverPopup::ShowGameOverPopup() {
+    ON_SHOW_END(isMissonClear);
     Show();
     overPopup->SetActive(true);
     bgImage->color = clearBgColor;

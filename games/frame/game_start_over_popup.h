@@ -47,6 +47,8 @@ public:
     // The spoken instruction (a built-in clip) and its stop; set by the game.
     engine::Callback<std::string_view> ON_PLAY_INSTRUCTION;
     engine::Callback<> ON_STOP_INSTRUCTION;
+    // Every game's end comes through ShowGameOverPopup: told first, with whether it was cleared.
+    engine::Callback<bool> ON_SHOW_END;
 
     static constexpr engine::Color START_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 219);
     static constexpr engine::Color CLEAR_BG_COLOR = engine::Color::FromRGBA8(0, 0, 0, 128);

@@ -1,5 +1,7 @@
 #include "games/frame/progress_step_component.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -17,6 +19,7 @@ void ProgressStepComponent::Initialize(int max) {
     maxStep = max;
     // A game with no step to play shows no icon, not even the layout's.
     stepIcon->SetActive(maxStep > 0);
+    currentProgress = 0;
     MakeStepIcon();
     progressImages.clear();
     if (maxStep > 0) CollectImages(*this, progressImages);
@@ -54,6 +57,7 @@ void ProgressStepComponent::InitProgressImages() {
 }
 
 void ProgressStepComponent::SetProgress(int current) {
+    currentProgress = std::clamp(current, 0, std::max(maxStep, 0));
     for (size_t i = 0; i < progressImages.size(); ++i) {
         progressImages[i]->sprite = static_cast<int>(i) < current ? activeSprite : deactiveSprite;
     }

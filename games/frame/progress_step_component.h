@@ -25,6 +25,8 @@ public:
     void DestroyObj();
 
     int MaxStep() const { return maxStep; }
+    // The steps reached by the last SetProgress, at most MaxStep.
+    int CurrentProgress() const { return currentProgress; }
     const std::vector<engine::Image*>& ProgressImages() const { return progressImages; }
 
 private:
@@ -37,6 +39,7 @@ private:
     std::shared_ptr<engine::Texture> deactiveSprite;
     std::vector<engine::Image*> progressImages;
     int maxStep = 0;
+    int currentProgress = 0;
     std::vector<engine::Image*> stepIconObjs;  // entry 0 stays empty: the template is the first
     float iconSpacing = 0;                     // from centre to centre
 };

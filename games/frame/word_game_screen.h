@@ -2,7 +2,9 @@
 // and the sound manager.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/enums.h"
 #include "model/tobalo_data_manager.h"
@@ -14,6 +16,9 @@ class Canvas;
 }  // namespace engine
 
 class EbookSprites;
+class ProgressStepComponent;
+class TobaloProgressManager;
+struct WordGameFrame;
 
 // What the controller opens a game with.
 struct WordGameOpening {
@@ -44,8 +49,27 @@ public:
     void PlayVoice(std::string_view clip);
     void StopVoice();
 
+    // Where this opening's results go: the unit (from 1) of `book` it plays, kept by `manager`
+    // (none: nothing is kept, as on a screen opened only to look at it).
+    void ReportResultsTo(TobaloProgressManager* manager, BookType book, int unit);
+    // The frame's judgements and end reach the results from here (the frame's layout calls it).
+    void ListenTo(const WordGameFrame& frame);
+
 protected:
+    // The word (or sentence) the child is answering now; "" when none. Each game says which.
+    virtual std::string AskedWord() const { return {}; }
+
     bool recordReadable = false;
+
+private:
+    void OnJudged(bool isCorrect);
+    void OnGameEnd(bool cleared);
+
+    TobaloProgressManager* progress = nullptr;
+    BookType resultBook = BookType::L1;
+    int resultUnit = 0;
+    const ProgressStepComponent* steps = nullptr;
+    std::vector<std::string> answeredWords;  // this game's words answered once already
 };
 
 template <class Record>

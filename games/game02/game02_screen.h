@@ -56,6 +56,8 @@ protected:
     // The music stops and the end panel shows, mission clear on a full score.
     void ShowEnd();
 
+    std::string AskedWord() const override { return CurrentAnswer(); }
+
     // Play goes on after the wrong mark has gone.
     virtual void ContinueAfterWrongAnswer() = 0;
     virtual void NextStep() = 0;

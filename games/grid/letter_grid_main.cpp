@@ -231,6 +231,11 @@ void LetterGridMain::CheckCorrect() {
     frame.displayCorrect->Show(isCorrect, [this] { CheckNextStep(); });
 }
 
+std::string LetterGridMain::AskedWord() const {
+    if (currentStep < 0 || currentStep >= StepCount()) return {};
+    return Data().data[static_cast<size_t>(SelectedExample(currentStep))].word;
+}
+
 void LetterGridMain::CheckNextStep() {
     if (!isCorrect) {
         frame.displayCorrect->Hide();

@@ -70,6 +70,7 @@ protected:
     virtual float CheckDistance() const = 0;
     void Update() override;
     void OnDisable() override;
+    std::string AskedWord() const override;
 
 private:
     friend struct LetterGridLayout;

@@ -349,6 +349,12 @@ void Game01Main::HitExampleObject(Game01Example* letter) {
     frame.displayCorrect->Show(correct, [this] { CheckNextStep(); });
 }
 
+std::string Game01Main::AskedWord() const {
+    const auto step = static_cast<size_t>(currentStep - 1);
+    if (currentStep < 1 || step >= correctStrings.size()) return {};
+    return words[static_cast<size_t>(correctStrings[step].index)];
+}
+
 bool Game01Main::CheckCorrect(const Game01Example& letter) {
     std::vector<std::string>& corrects = correctStrings[static_cast<size_t>(currentStep - 1)].corrects;
     auto found = std::find(corrects.begin(), corrects.end(), letter.ExampleString());

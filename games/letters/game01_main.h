@@ -80,6 +80,7 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
+    std::string AskedWord() const override;
 
 private:
     friend struct Game01MainLayout;

@@ -64,6 +64,8 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
+    // The sentence is what the child builds and is judged on.
+    std::string AskedWord() const override { return correctString; }
 
 private:
     friend struct Game07MainLayout;
