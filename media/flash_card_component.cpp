@@ -1,5 +1,9 @@
 #include "media/flash_card_component.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/tween.h"
 
 namespace {
@@ -18,6 +22,24 @@ void FlashCardComponent::Initialize(int index) {
     isShowText = false;
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { OnClickListen(); });
+}
+
+namespace {
+// How wide a side turned by `degrees` about the vertical axis shows: 1 facing, 0 edge-on.
+float Squash(const engine::UINode* side) {
+    return std::abs(std::cos(side->localRotationY * (std::numbers::pi_v<float> / 180.0f)));
+}
+}  // namespace
+
+// The listen button narrows and moves in with the side that shows, and each side's shadow fades
+// as it turns edge-on (a squeezed soft shadow would stand above and below a thin card).
+void FlashCardComponent::Update() {
+    const float picture = Squash(cardImageGroup), word = Squash(cardTextGroup);
+    const float shown = std::max(picture, word);
+    listenButton->localScale = {shown, 1};
+    listenButton->SetAnchoredPosition({listenButtonPosition.x * shown, listenButtonPosition.y});
+    if (cardImageShadow) cardImageShadow->SetOpacity(picture * picture);
+    if (cardTextShadow) cardTextShadow->SetOpacity(word * word);
 }
 
 void FlashCardComponent::Move(float targetX) {

@@ -50,6 +50,9 @@ public:
     const engine::UINode* CardTextGroup() const { return cardTextGroup; }
     const engine::Text* CardText() const { return cardText; }
 
+protected:
+    void Update() override;
+
 private:
     friend struct FlashCardPopupLayout;
     void TurnSides(float pictureAngle, engine::Ease pictureEase, float wordAngle, engine::Ease wordEase,
@@ -60,6 +63,10 @@ private:
     engine::Button* listenButton = nullptr;
     engine::UINode* cardTextGroup = nullptr;
     engine::Text* cardText = nullptr;
+    // The sides' soft shadows, and where the listen button stands on a card facing the child.
+    engine::Image* cardImageShadow = nullptr;
+    engine::Image* cardTextShadow = nullptr;
+    engine::Vec2 listenButtonPosition;
     int cardIndex = -1;
     int cardDataIndex = -1;
     engine::UINode* cardTf = this;

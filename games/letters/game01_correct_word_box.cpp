@@ -1,5 +1,7 @@
 #include "games/letters/game01_correct_word_box.h"
 
+#include <algorithm>
+
 #include "model/ebook_utils.h"
 
 namespace {
@@ -22,7 +24,10 @@ void Game01CorrectWordBox::Initialize(const std::string& word) {
         width += static_cast<float>(EbookUtils::GetWordWidthForGame01(wordList.back()));
     }
     width += word.size() <= kShortWord ? kShortPadding : kLongPadding;
+    width = std::min(width, roomRight - roomLeft);
     wordBoxRectTf->SetSizeDelta({width, wordBoxRectTf->SizeDelta().y});
+    const float x = std::clamp(0.0f, roomLeft + width / 2, roomRight - width / 2);
+    wordBoxRectTf->SetAnchoredPosition({x, wordBoxRectTf->AnchoredPosition().y});
 }
 
 void Game01CorrectWordBox::ChangeWordToBlank(size_t index) {

@@ -42,5 +42,6 @@ void Game07Lotus::SetWidth() {
         width += static_cast<float>(
             EbookUtils::GetWordWidthForGame07(std::string_view(word).substr(start, i - start)));
     }
+    if (maxWidth > 0) width = std::min(width, maxWidth);
     SetSize({std::max(width, MIN_WIDTH), initImageHeight});
 }
