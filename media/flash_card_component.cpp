@@ -19,6 +19,7 @@ void FlashCardComponent::Initialize(int index) {
     engine::Tweens::Kill(cardImageGroup);
     cardTextGroup->localRotationY = kEdgeOn;
     cardImageGroup->localRotationY = kFacing;
+    FollowTurn();
     isShowText = false;
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { OnClickListen(); });
@@ -33,7 +34,7 @@ float Squash(const engine::UINode* side) {
 
 // The listen button narrows and moves in with the side that shows, and each side's shadow fades
 // as it turns edge-on (a squeezed soft shadow would stand above and below a thin card).
-void FlashCardComponent::Update() {
+void FlashCardComponent::FollowTurn() {
     const float picture = Squash(cardImageGroup), word = Squash(cardTextGroup);
     const float shown = std::max(picture, word);
     listenButton->localScale = {shown, 1};
@@ -62,6 +63,8 @@ void FlashCardComponent::EndMove() {
         engine::Tweens::Kill(cardImageGroup);
         cardTextGroup->localRotationY = kEdgeOn;
         cardImageGroup->localRotationY = kFacing;
+        engine::Tweens::Kill(listenButton);
+        FollowTurn();
         isShowText = false;
     }
     ON_END_MOVE();
@@ -75,6 +78,11 @@ void FlashCardComponent::TurnSides(float pictureAngle, engine::Ease pictureEase,
         .Ease(pictureEase)
         .OnComplete(std::move(onTurned));
     engine::Tweens::RotateY(cardTextGroup, wordAngle, kTurnSeconds).Ease(wordEase);
+    // Stepped after the turns, so that the button follows the sides of the same frame.
+    engine::Tweens::Kill(listenButton);
+    engine::Tweens::Value(
+        0, 1, kTurnSeconds, [this](float) { FollowTurn(); }, listenButton)
+        .OnComplete([this] { FollowTurn(); });
 }
 
 void FlashCardComponent::ShowText() {

@@ -50,11 +50,9 @@ public:
     const engine::UINode* CardTextGroup() const { return cardTextGroup; }
     const engine::Text* CardText() const { return cardText; }
 
-protected:
-    void Update() override;
-
 private:
     friend struct FlashCardPopupLayout;
+    void FollowTurn();
     void TurnSides(float pictureAngle, engine::Ease pictureEase, float wordAngle, engine::Ease wordEase,
                    engine::Callback<> onTurned);
 

@@ -61,10 +61,16 @@ std::optional<TextLayoutFacts> TextLayoutOf(const Node& node) {
     for (const Node* n = label->Parent(); n && facts.fits && !label->text.empty(); n = n->Parent()) {
         auto* ui = dynamic_cast<const UINode*>(n);
         if (!ui || !ui->clipChildren) continue;
+        // Cut means partly inside: a label wholly outside (a card waiting beside the window) is
+        // not shown at all.
         const Rect clip = ui->RectInWorld();
         constexpr float kSlack = 0.5f;
-        facts.fits = box.x >= clip.x - kSlack && box.y >= clip.y - kSlack &&
-                     box.x + box.w <= clip.x + clip.w + kSlack && box.y + box.h <= clip.y + clip.h + kSlack;
+        const bool inside = box.x >= clip.x - kSlack && box.y >= clip.y - kSlack &&
+                            box.x + box.w <= clip.x + clip.w + kSlack &&
+                            box.y + box.h <= clip.y + clip.h + kSlack;
+        const bool outside = box.x >= clip.x + clip.w - kSlack || box.x + box.w <= clip.x + kSlack ||
+                             box.y >= clip.y + clip.h - kSlack || box.y + box.h <= clip.y + kSlack;
+        facts.fits = inside || outside;
     }
     return facts;
 }

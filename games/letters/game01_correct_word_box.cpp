@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr float kCharacterSpacing = 4;
+// Wide enough that two blanks side by side stay two bars a child can count.
+constexpr float kCharacterSpacing = 16;
 constexpr size_t kShortWord = 6;
 constexpr float kShortPadding = 140;
 constexpr float kLongPadding = 180;
