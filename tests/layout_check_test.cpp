@@ -307,7 +307,8 @@ void FeedGame01(Context& c) {
     ASSERT_TRUE(box && rect && picture && pass);
     // The falling letters pass behind the picture and the word box.
     auto* letters = Named<UINode>(root, "exampleGroup");
-    const auto& order = root.Children();
+    ASSERT_TRUE(letters && letters->Parent());
+    const auto& order = letters->Parent()->Children();
     auto place = [&](const Node* n) {
         while (n && n->Parent() &&
                std::none_of(order.begin(), order.end(), [&](const auto& o) { return o.get() == n; }))
@@ -315,7 +316,7 @@ void FeedGame01(Context& c) {
         return std::find_if(order.begin(), order.end(), [&](const auto& o) { return o.get() == n; }) -
                order.begin();
     };
-    if (letters && (place(letters) > place(box) || place(letters) > place(picture)))
+    if (place(letters) > place(box) || place(letters) > place(picture))
         faults.push_back(where + ": the falling letters pass over the word box or the picture");
     const Rect card =
         picture->Parent() ? static_cast<UINode*>(picture->Parent())->RectInWorld() : picture->RectInWorld();
