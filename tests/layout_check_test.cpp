@@ -34,6 +34,7 @@
 #include "games/pond/game07_lotus.h"
 #include "media/flash_card_component.h"
 #include "tests/scenario_test_support.h"
+#include "tools/crossword_tool_main_layout.h"
 
 namespace fs = std::filesystem;
 
@@ -119,12 +120,14 @@ bool IsAncestor(const Node* ancestor, const Node* node) {
 
 // What a finger presses: an interactable button, or a node that takes presses or clicks.
 // Surfaces that span much of the screen (swipe and touch areas, dimmers) are not controls.
+// A handler need not be hit itself: a press on a picture inside it bubbles up to it.
 bool IsControl(const UINode& ui, float screenArea) {
-    if (!ui.ActiveInHierarchy() || !ui.raycastTarget || Area(ui.RectInWorld()) > 0.2f * screenArea)
-        return false;
-    if (auto* button = dynamic_cast<const engine::Button*>(&ui)) return button->interactable;
+    if (!ui.ActiveInHierarchy() || Area(ui.RectInWorld()) > 0.2f * screenArea) return false;
+    if (auto* button = dynamic_cast<const engine::Button*>(&ui))
+        return button->raycastTarget && button->interactable;
     return dynamic_cast<const engine::PointerClickHandler*>(&ui) != nullptr ||
-           dynamic_cast<const engine::PointerDownHandler*>(&ui) != nullptr;
+           dynamic_cast<const engine::PointerDownHandler*>(&ui) != nullptr ||
+           dynamic_cast<const engine::PointerUpHandler*>(&ui) != nullptr;
 }
 
 void CollectControls(Node& node, float screenArea, std::vector<UINode*>& controls) {
@@ -138,9 +141,17 @@ void CollectControls(Node& node, float screenArea, std::vector<UINode*>& control
 void CheckControls(Node& root, engine::Vec2 screen, const std::string& where, Faults& faults) {
     std::vector<UINode*> controls, reachable, hits;
     CollectControls(root, screen.x * screen.y, controls);
+    // A swipe surface over a strip hands its taps on to what is below it; a dimmer does not.
+    auto passesTapsOn = [&](const UINode* hit) {
+        return Area(hit->RectInWorld()) > 0.2f * screen.x * screen.y &&
+               dynamic_cast<const engine::PointerHandlerBase*>(hit) != nullptr;
+    };
     for (UINode* control : controls) {
         engine::EventSystem::RaycastAll(control->RectInWorld().Center(), hits);
-        if (!hits.empty() && (IsAncestor(control, hits.front()) || IsAncestor(hits.front(), control)))
+        auto top = std::find_if(hits.begin(), hits.end(), [&](const UINode* hit) {
+            return IsAncestor(control, hit) || IsAncestor(hit, control) || !passesTapsOn(hit);
+        });
+        if (top != hits.end() && (IsAncestor(control, *top) || IsAncestor(*top, control)))
             reachable.push_back(control);
     }
     constexpr float kSlack = 1;
@@ -564,11 +575,13 @@ TEST_P(LayoutCheckTest, TheCrosswordToolFits) {
     screen = GetParam();
     options.width = static_cast<int>(screen.x);
     options.height = static_cast<int>(screen.y);
-    options.tool = "crossword";
-    Start();
+    app = std::make_unique<engine::Application>(options);
+    runner = std::make_unique<engine::ScriptRunner>(*app);
+    ASSERT_TRUE(app->Start(BuildCrosswordToolScene));
     Faults faults;
     ASSERT_EQ(Run("frames 3\n"), 0);
-    Check("the crossword tool", true, faults);
+    Check("the crossword tool at " + std::to_string(options.width) + "x" + std::to_string(options.height),
+          true, faults);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
