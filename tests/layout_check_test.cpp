@@ -27,7 +27,9 @@
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 #include "games/cards/game06_card.h"
+#include "games/driving/game08_item_controller.h"
 #include "games/frame/game_start_over_popup.h"
+#include "games/game02/game02_question_box.h"
 #include "games/grid/letter_grid_cross_words.h"
 #include "games/letters/game01_correct_word_box.h"
 #include "games/pond/game07_hint.h"
@@ -251,9 +253,20 @@ engine::Vec2 ScreenPixels() {
     return engine::Canvas::ScreenSize();
 }
 
+// The node of that name on the screen shown (every game has its own "hint", "wordText", ...),
+// else the first of that name.
+Node* ShownNamed(Node& node, std::string_view name) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (node.name == name) return &node;
+    for (const auto& child : node.Children())
+        if (Node* found = ShownNamed(*child, name)) return found;
+    return nullptr;
+}
+
 template <class T = Node>
 T* Named(Node& root, std::string_view name) {
-    return dynamic_cast<T*>(scenario_test::FindNamed(root, name));
+    Node* shown = ShownNamed(root, name);
+    return dynamic_cast<T*>(shown ? shown : scenario_test::FindNamed(root, name));
 }
 
 // What a screen's work in the app sees: the scene, the screen's name, the faults found so far,
@@ -482,6 +495,33 @@ void CheckListenButtonMidTurn(Context& c) {
         c.faults.push_back(c.where + ": the listen button stands beyond its turning card");
 }
 
+// The driving game's word signs and its question box (the word, or the sentence).
+void FeedGame02(Context& c) {
+    auto& [root, where, faults, nextFrame] = c;
+    auto* question = Named<Game02QuestionBox>(root, "questionBox");
+    auto* sentence = Named<engine::Text>(root, "highLevelExampleText");
+    std::vector<Game08ItemController*> items;
+    std::function<void(Node&)> collect = [&](Node& n) {
+        if (auto* item = dynamic_cast<Game08ItemController*>(&n)) items.push_back(item);
+        for (const auto& child : n.Children()) collect(*child);
+    };
+    if (Node* game = Named(root, "Game08Main")) collect(*game);
+    ASSERT_TRUE(question && sentence && !items.empty());
+    for (const CourseUnit& unit : Course()) {
+        for (size_t i = 0; i < unit.words.size(); ++i) {
+            question->SetLowLevelExampleText(unit.words[i]);
+            if (i < unit.sentences.size()) question->SetHighLevelExampleText(unit.sentences[i]);
+            for (Game08ItemController* item : items) item->SetItemName(unit.words[i]);
+            CheckTexts(*question, where, faults);
+            for (Game08ItemController* item : items) {
+                item->SetActive(true);
+                CheckTexts(*item, where, faults);
+            }
+        }
+    }
+    for (Game08ItemController* item : items) item->SetActive(false);
+}
+
 std::string ToUnit(int book, int unit) {
     std::string commands = "key back\nframes 2\ntap TobaloNavigator/homeButton\nframes 2\ntap BookListMenu" +
                            std::to_string(book) + "\ntap contentsButton\n";
@@ -519,10 +559,10 @@ const std::vector<Screen>& Screens() {
         AddGame(s, "GAME06", "Game06Main", 0, 0, FeedCards);
         AddGame(s, "GAME01", "Game01Main", 0, 1, FeedGame01);
         AddGame(s, "GAME03 low", "Game03Main", 0, 2, FeedSigns);
-        AddGame(s, "GAME02 low", "Game08Main", 0, 8);
+        AddGame(s, "GAME02 low", "Game08Main", 0, 8, FeedGame02);
         AddGame(s, "GAME03 high", "Game03Main", 1, 0,
                 [](Context& c) { FeedSentence("highLevelExampleText", c); });
-        AddGame(s, "GAME02 high", "Game08Main", 1, 1);
+        AddGame(s, "GAME02 high", "Game08Main", 1, 1, FeedGame02);
         AddGame(s, "GAME04", "Game04Main", 2, 0, [](Context& c) {
             FeedSentence("sentenceText", c);
             FeedBoards(c);

@@ -47,6 +47,8 @@ std::optional<std::string> TextOf(const Node& node) {
 
 std::optional<TextLayoutFacts> TextLayoutOf(const Node& node) {
     auto* label = dynamic_cast<const Text*>(&node);
+    // A text field is laid out by the label that shows its text.
+    if (auto* field = dynamic_cast<const InputField*>(&node)) label = field->textComponent;
     if (!label) return std::nullopt;
     float pixelsPerUnit = ReferenceScale();
     for (const Node* n = label->Parent(); n; n = n->Parent()) {

@@ -22,8 +22,8 @@ Rect ScreenRect(const Node& node);
 // The text of a label or a text field.
 std::optional<std::string> TextOf(const Node& node);
 
-// A label's laid-out lines as shown, and whether they fit: false when they are larger than the
-// label's rectangle or an ancestor that clips its children cuts through the rectangle.
+// A label's (or a text field's) laid-out lines as shown, and whether they fit: false when they are larger
+// than the label's rectangle or an ancestor that clips its children cuts through the rectangle.
 struct TextLayoutFacts {
     std::vector<std::string> lines;
     bool fits = true;
