@@ -88,6 +88,9 @@ void PolylineMask::Draw(Renderer& renderer, std::span<const Vec2> points, float 
         const float radius = width / 2;
         if (points.size() == 1) AddSegment(points[0], points[0], radius);
         for (size_t i = from; i + 1 < points.size(); ++i) AddSegment(points[i], points[i + 1], radius);
+        // Grown by doubling: a trace adds a point a frame, and assign alone would grow the
+        // storage to exactly fit, every frame.
+        if (points.size() > drawn_.capacity()) drawn_.reserve(std::max(points.size(), 2 * drawn_.capacity()));
         drawn_.assign(points.begin(), points.end());
         drawnWidth_ = width;
         texture_->UpdatePixels(rgba_.data(), width_ * 4);
@@ -98,6 +101,15 @@ void PolylineMask::Draw(Renderer& renderer, std::span<const Vec2> points, float 
     const Rect area{static_cast<float>(dirtyX0_), static_cast<float>(dirtyY0_),
                     static_cast<float>(dirtyX1_ - dirtyX0_), static_cast<float>(dirtyY1_ - dirtyY0_)};
     renderer.DrawTexture(*texture_, area, color, {area.x / w, area.y / h, area.w / w, area.h / h});
+}
+
+void PolylineMask::Release() {
+    std::vector<uint8_t>().swap(rgba_);
+    std::vector<Vec2>().swap(drawn_);
+    texture_.reset();
+    width_ = height_ = 0;
+    drawnWidth_ = 0;
+    dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
 }
 
 uint8_t PolylineMask::CoverageAt(int x, int y) const {

@@ -21,6 +21,9 @@ public:
     // `points` in pixels (origin bottom left, y up), `width` in pixels.
     void Draw(Renderer& renderer, std::span<const Vec2> points, float width, Color color);
 
+    // Lets the picture and its pixels go (a screen closed); the next Draw makes them again.
+    void Release();
+
     // The coverage of pixel (x, y) (y up) after the last Draw, 0 to 255: for tests.
     uint8_t CoverageAt(int x, int y) const;
 

@@ -25,6 +25,9 @@ public:
 
     void Draw(Renderer& renderer, const DrawArgs& args) override;
 
+protected:
+    void OnDisable() override { mask_.Release(); }
+
 private:
     std::vector<Vec2> points_;
     std::vector<Vec2> screenPoints_;

@@ -31,6 +31,9 @@ public:
 
     void Draw(engine::Renderer& renderer, const engine::DrawArgs& args) override;
 
+protected:
+    void OnDisable() override { mask_.Release(); }
+
 private:
     std::vector<engine::Vec2> points_;
     std::vector<engine::Vec2> screenPoints_;
