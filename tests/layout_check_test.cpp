@@ -625,6 +625,20 @@ TEST_P(LayoutCheckTest, TheCrosswordToolFits) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
+TEST_P(LayoutCheckTest, TheBookDownloadQuestionFits) {
+    screen = GetParam();
+    options.width = static_cast<int>(screen.x);
+    options.height = static_cast<int>(screen.y);
+    options.offerDownload = "L2";
+    Start();
+    Faults faults;
+    ASSERT_EQ(Run("frames 2\ntap BookListMenu1\nframes 2\nexpect DownloadAlertPopup visible\n"), 0);
+    Check("the book download question at " + std::to_string(options.width) + "x" +
+              std::to_string(options.height),
+          true, faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheckTest,
                          ::testing::Values(engine::Vec2{1920, 1080}, engine::Vec2{1024, 768},
                                            engine::Vec2{1280, 800}, engine::Vec2{2560, 1080}),
