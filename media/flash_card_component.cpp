@@ -1,5 +1,9 @@
 #include "media/flash_card_component.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/tween.h"
 
 namespace {
@@ -15,9 +19,28 @@ void FlashCardComponent::Initialize(int index) {
     engine::Tweens::Kill(cardImageGroup);
     cardTextGroup->localRotationY = kEdgeOn;
     cardImageGroup->localRotationY = kFacing;
+    FollowTurn();
     isShowText = false;
     listenButton->RemoveAllListeners();
     listenButton->AddListener([this] { OnClickListen(); });
+}
+
+namespace {
+// How wide a side turned by `degrees` about the vertical axis shows: 1 facing, 0 edge-on.
+float Squash(const engine::UINode* side) {
+    return std::abs(std::cos(side->localRotationY * (std::numbers::pi_v<float> / 180.0f)));
+}
+}  // namespace
+
+// The listen button narrows and moves in with the side that shows, and each side's shadow fades
+// as it turns edge-on (a squeezed soft shadow would stand above and below a thin card).
+void FlashCardComponent::FollowTurn() {
+    const float picture = Squash(cardImageGroup), word = Squash(cardTextGroup);
+    const float shown = std::max(picture, word);
+    listenButton->localScale = {shown, 1};
+    listenButton->SetAnchoredPosition({listenButtonPosition.x * shown, listenButtonPosition.y});
+    if (cardImageShadow) cardImageShadow->SetOpacity(picture * picture);
+    if (cardTextShadow) cardTextShadow->SetOpacity(word * word);
 }
 
 void FlashCardComponent::Move(float targetX) {
@@ -40,6 +63,8 @@ void FlashCardComponent::EndMove() {
         engine::Tweens::Kill(cardImageGroup);
         cardTextGroup->localRotationY = kEdgeOn;
         cardImageGroup->localRotationY = kFacing;
+        engine::Tweens::Kill(listenButton);
+        FollowTurn();
         isShowText = false;
     }
     ON_END_MOVE();
@@ -53,6 +78,11 @@ void FlashCardComponent::TurnSides(float pictureAngle, engine::Ease pictureEase,
         .Ease(pictureEase)
         .OnComplete(std::move(onTurned));
     engine::Tweens::RotateY(cardTextGroup, wordAngle, kTurnSeconds).Ease(wordEase);
+    // Stepped after the turns, so that the button follows the sides of the same frame.
+    engine::Tweens::Kill(listenButton);
+    engine::Tweens::Value(
+        0, 1, kTurnSeconds, [this](float) { FollowTurn(); }, listenButton)
+        .OnComplete([this] { FollowTurn(); });
 }
 
 void FlashCardComponent::ShowText() {

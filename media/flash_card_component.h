@@ -52,6 +52,7 @@ public:
 
 private:
     friend struct FlashCardPopupLayout;
+    void FollowTurn();
     void TurnSides(float pictureAngle, engine::Ease pictureEase, float wordAngle, engine::Ease wordEase,
                    engine::Callback<> onTurned);
 
@@ -60,6 +61,10 @@ private:
     engine::Button* listenButton = nullptr;
     engine::UINode* cardTextGroup = nullptr;
     engine::Text* cardText = nullptr;
+    // The sides' soft shadows, and where the listen button stands on a card facing the child.
+    engine::Image* cardImageShadow = nullptr;
+    engine::Image* cardTextShadow = nullptr;
+    engine::Vec2 listenButtonPosition;
     int cardIndex = -1;
     int cardDataIndex = -1;
     engine::UINode* cardTf = this;

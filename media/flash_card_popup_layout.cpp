@@ -11,11 +11,15 @@ constexpr engine::Color kBackdrop = engine::Color::FromRGBA8(0xCF, 0xEB, 0xFF);
 constexpr engine::Vec2 kCardSize{1040, 800};
 constexpr engine::Vec2 kWindowSize{1195, 900};
 
-engine::UINode* AddSide(engine::UINode* card, std::string name) {
+constexpr engine::Vec2 kListenButtonPosition{kCardSize.x / 2 - 110, -kCardSize.y / 2 + 110};
+
+// A side of the card; `shadow` is set to its panel's shadow.
+engine::UINode* AddSide(engine::UINode* card, std::string name, engine::Image*& shadow) {
     auto* side = card->AddChild<engine::UINode>(std::move(name));
     ShellStyle::Stretch(side);
     engine::Image* panel = ShellStyle::AddPanel(side, kCardSize, {0, 0});
     panel->raycastTarget = false;  // taps reach the swipe surface below the cards
+    shadow = dynamic_cast<engine::Image*>(side->Children().front().get());
     return side;
 }
 }  // namespace
@@ -25,21 +29,21 @@ FlashCardComponent* FlashCardPopupLayout::BuildCard(engine::UINode* parent, int 
     card->SetSizeDelta(kCardSize);
     card->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
 
-    card->cardImageGroup = AddSide(card, "cardImageGroup");
+    card->cardImageGroup = AddSide(card, "cardImageGroup", card->cardImageShadow);
     card->cardImage = card->cardImageGroup->AddChild<engine::Image>("cardImage");
     card->cardImage->raycastTarget = false;
     card->cardImage->SetAnchoredPosition({0, 30});
     card->cardImage->SetActive(false);
 
-    card->cardTextGroup = AddSide(card, "cardTextGroup");
+    card->cardTextGroup = AddSide(card, "cardTextGroup", card->cardTextShadow);
     card->cardText = ShellStyle::AddLabel(card->cardTextGroup, "cardText", 330, ShellStyle::NAVY,
                                           {kCardSize.x - 80, kCardSize.y - 160}, {0, 30});
     card->cardText->wordWrap = true;
     card->cardTextGroup->localRotationY = -90;
 
-    card->listenButton =
-        MediaStyle::AddIconButton(card, "listenButton", "listenButtonImage", UiArt::Load("icon_listen"),
-                                  {kCardSize.x / 2 - 110, -kCardSize.y / 2 + 110});
+    card->listenButton = MediaStyle::AddIconButton(card, "listenButton", "listenButtonImage",
+                                                   UiArt::Load("icon_listen"), kListenButtonPosition);
+    card->listenButtonPosition = kListenButtonPosition;
     return card;
 }
 

@@ -147,7 +147,6 @@ void TobaloPlayer::OnVideoError(engine::VideoPlayer* source) {
 void TobaloPlayer::ShowVideoTexture() {
     videoImage->sprite = videoPlayer->OutputTexture();
     videoImage->SetActive(videoImage->sprite != nullptr);
-    backdrop->SetActive(!videoImage->ActiveSelf());  // the picture covers it: one full-screen fill less
 }
 
 void TobaloPlayer::SetErrorShown(bool shown) {

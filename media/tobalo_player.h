@@ -102,7 +102,7 @@ private:
 
     engine::VideoPlayer* videoPlayer = nullptr;
     engine::Image* videoImage = nullptr;
-    engine::Image* backdrop = nullptr;  // black, until there is a picture
+    engine::Image* backdrop = nullptr;  // black: before the picture, and the bars beside it
     AudioSourceNode* audioSource = nullptr;
     engine::UINode* bottomGroup = nullptr;
     engine::UINode* controllerGroupRectTf = nullptr;

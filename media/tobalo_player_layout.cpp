@@ -73,6 +73,7 @@ TobaloPlayer* TobaloPlayerLayout::Build(engine::UINode* parent) {
     p->audioSource = p->AddChild<AudioSourceNode>("audioSource", "video");
     p->videoImage = p->AddChild<engine::Image>("videoImage");
     ShellStyle::Stretch(p->videoImage);
+    p->videoImage->preserveAspect = true;  // bars on the black backdrop, never a squeezed picture
     p->videoImage->raycastTarget = false;
     p->videoImage->SetActive(false);
 

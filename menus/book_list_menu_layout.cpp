@@ -52,8 +52,9 @@ BookListMenu* BookListMenuLayout::Build(engine::UINode* parent, BookType book, e
     gauge->fillImage->fillMethod = engine::FillMethod::Horizontal;
     tile->downloadGauge = gauge;
 
+    // On the tile's corner, clear of the next tile.
     tile->deleteDataButton = MenuStyle::AddRoundButton(tile, "deleteDataButton", UiArt::Load("round_button"),
-                                                       {TILE_SIZE.x / 2 - 20, TILE_SIZE.y / 2 - 20});
+                                                       {TILE_SIZE.x / 2 - 36, TILE_SIZE.y / 2 - 20});
     ShellStyle::AddEmoji(tile->deleteDataButton, "picture", "\xF0\x9F\x97\x91\xEF\xB8\x8F", 76,
                          {0, 4});  // bin
     tile->deleteDataButton->AddListener([tile] { tile->OnClickDeleteData(); });

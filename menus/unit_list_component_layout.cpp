@@ -10,12 +10,20 @@ namespace {
 constexpr int kTilesPerPage = 5;
 constexpr float kPitch = UnitListComponent::PAGE_WIDTH / kTilesPerPage;
 constexpr engine::Vec2 kWindowSize{UnitListComponent::PAGE_WIDTH, 420};
+// The page arrows stand clear of the window (the tiles and their shadows), and the strip with its
+// arrows is drawn a little smaller so that all of it stays on the narrowest canvas (1920 wide).
+constexpr float kArrowSize = 140;
+constexpr float kArrowGap = 20;
+constexpr float kScreenMargin = 16;
+constexpr float kArrowX = kWindowSize.x / 2 + kArrowGap + kArrowSize / 2;
+constexpr float kFitScale = 1920.0f / 2 / (kArrowX + kArrowSize / 2 + kScreenMargin);
 }  // namespace
 
 UnitListComponent* UnitListComponentLayout::Build(engine::UINode* parent) {
     auto* list = parent->AddChild<UnitListComponent>("unitListComponent");
     list->SetSizeDelta({1920, 520});
     list->SetAnchoredPosition({0, -40});
+    list->localScale = {kFitScale, kFitScale};
     list->graphicRaycaster = FindInParents<engine::Canvas>(parent);
     // Page 1's five tiles sit centred in the window.
     list->initBookListPosX = static_cast<int>(-kPitch * (kTilesPerPage - 1) / 2);
@@ -36,9 +44,7 @@ UnitListComponent* UnitListComponentLayout::Build(engine::UINode* parent) {
     swipe->SetSizeDelta(kWindowSize);
     list->swipeComponent = swipe;
 
-    list->leftButton =
-        BookListPageButtonLayout::Build(list, "leftButton", "arrow_left", {-kWindowSize.x / 2 - 45, 0});
-    list->rightButton =
-        BookListPageButtonLayout::Build(list, "rightButton", "arrow_right", {kWindowSize.x / 2 + 45, 0});
+    list->leftButton = BookListPageButtonLayout::Build(list, "leftButton", "arrow_left", {-kArrowX, 0});
+    list->rightButton = BookListPageButtonLayout::Build(list, "rightButton", "arrow_right", {kArrowX, 0});
     return list;
 }

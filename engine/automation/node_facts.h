@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -15,11 +16,19 @@ class Node;
 float ReferenceScale();
 
 // The node's place on screen in pixels: a UI node's rectangle, else a point at its position
-// (through the main camera for world objects).
+// (through the main camera for world objects); a picture that keeps its shape, the part it covers.
 Rect ScreenRect(const Node& node);
 
 // The text of a label or a text field.
 std::optional<std::string> TextOf(const Node& node);
+
+// A label's (or a text field's) laid-out lines as shown, and whether they fit: false when they are larger
+// than the label's rectangle or an ancestor that clips its children cuts through the rectangle.
+struct TextLayoutFacts {
+    std::vector<std::string> lines;
+    bool fits = true;
+};
+std::optional<TextLayoutFacts> TextLayoutOf(const Node& node);
 
 // A button's interactable state, or that of the one button the node's class drives.
 std::optional<bool> InteractableOf(const Node& node);

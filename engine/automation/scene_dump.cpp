@@ -20,6 +20,10 @@ nlohmann::json DumpNode(const Node& node, float scale) {
         {"name", node.name},           {"class", node.ClassName()},   {"visible", node.ActiveInHierarchy()},
         {"active", node.ActiveSelf()}, {"pos", {centre.x, centre.y}}, {"size", {r.w / scale, r.h / scale}}};
     if (auto text = TextOf(node)) out["text"] = *text;
+    if (auto laidOut = TextLayoutOf(node)) {
+        out["lines"] = laidOut->lines;
+        out["fits"] = laidOut->fits;
+    }
     if (auto* image = dynamic_cast<const Image*>(&node)) {
         if (image->sprite) out["sprite"] = image->sprite->Name();
         out["color"] = ColorJson(image->color);

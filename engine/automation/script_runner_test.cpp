@@ -150,6 +150,8 @@ TEST_F(ScriptRunnerTest, DumpWritesTheTree) {
     const nlohmann::json& popup = canvas["children"][0];
     const nlohmann::json& text = popup["children"][0];
     EXPECT_EQ(text["text"], "Hello");
+    EXPECT_EQ(text["lines"], (nlohmann::json{"Hello"}));
+    EXPECT_EQ(text["fits"], true);
     EXPECT_EQ(text["color"], (nlohmann::json{1.0, 1.0, 1.0, 1.0}));
     const nlohmann::json& ok = popup["children"][1];
     EXPECT_EQ(ok["class"], "Button");
@@ -158,6 +160,7 @@ TEST_F(ScriptRunnerTest, DumpWritesTheTree) {
     EXPECT_EQ(ok["pos"], (nlohmann::json{300.0, 200.0}));
     EXPECT_EQ(ok["size"], (nlohmann::json{200.0, 120.0}));
     EXPECT_FALSE(ok.contains("text"));
+    EXPECT_FALSE(ok.contains("lines"));
     EXPECT_FALSE(ok.contains("fill"));
     const nlohmann::json& card = canvas["children"][1];
     EXPECT_EQ(card["class"], "CardMenu");

@@ -44,6 +44,11 @@ bool IsSpace(const std::string& text, const LaidOutGlyph& glyph) {
     return glyph.byteLength == 1 && text[glyph.byteOffset] == ' ';
 }
 
+// A line may break after a space, or after a slash (a path in a message); never inside a word.
+bool BreaksAfter(const std::string& text, const LaidOutGlyph& glyph) {
+    return glyph.byteLength == 1 && (text[glyph.byteOffset] == ' ' || text[glyph.byteOffset] == '/');
+}
+
 // Breaks the characters into lines; x is relative to each line's start.
 void BreakLines(TextLayoutResult& result, const TextGlyphs& fonts, const RichText& rich,
                 const TextStyle& style) {
@@ -76,22 +81,24 @@ void BreakLines(TextLayoutResult& result, const TextGlyphs& fonts, const RichTex
         glyph.x = penAfterLast(*line);
         const bool space = cluster.first == ' ';
         if (wrap && line->glyphCount > 0 && !space && glyph.x + glyph.advance > style.box.x) {
-            // Move the word being typed to a new line, or break inside it when it has no space.
+            // Move the word being typed to a new line. A word alone on its line stays whole and
+            // wider than the box: the label shrinks it to fit, a word is never cut.
             size_t wordStart = result.glyphs.size();
-            while (wordStart > line->firstGlyph && !IsSpace(result.text, result.glyphs[wordStart - 1]))
+            while (wordStart > line->firstGlyph && !BreaksAfter(result.text, result.glyphs[wordStart - 1]))
                 --wordStart;
-            if (wordStart == line->firstGlyph) wordStart = result.glyphs.size();
-            wrappedAtSpace.back() = IsSpace(result.text, result.glyphs[wordStart - 1]);
-            line->glyphCount = wordStart - line->firstGlyph;
-            startLine(wordStart);
-            line = &result.lines.back();
-            line->glyphCount = result.glyphs.size() - wordStart;
-            const float shift = line->glyphCount ? result.glyphs[wordStart].x : 0.0f;
-            for (size_t i = wordStart; i < result.glyphs.size(); ++i) {
-                result.glyphs[i].x -= shift;
-                result.glyphs[i].line = static_cast<int>(result.lines.size() - 1);
+            if (wordStart > line->firstGlyph) {
+                wrappedAtSpace.back() = IsSpace(result.text, result.glyphs[wordStart - 1]);
+                line->glyphCount = wordStart - line->firstGlyph;
+                startLine(wordStart);
+                line = &result.lines.back();
+                line->glyphCount = result.glyphs.size() - wordStart;
+                const float shift = line->glyphCount ? result.glyphs[wordStart].x : 0.0f;
+                for (size_t i = wordStart; i < result.glyphs.size(); ++i) {
+                    result.glyphs[i].x -= shift;
+                    result.glyphs[i].line = static_cast<int>(result.lines.size() - 1);
+                }
+                glyph.x = penAfterLast(*line);
             }
-            glyph.x = penAfterLast(*line);
         }
         glyph.line = static_cast<int>(result.lines.size() - 1);
         result.glyphs.push_back(glyph);

@@ -75,7 +75,7 @@ TEST(TextLayoutTest, LineBreaksStackLinesDownwards) {
     EXPECT_FLOAT_EQ(layout.glyphs[2].x, 0);
 }
 
-TEST(TextLayoutTest, WordWrapBreaksAtSpacesThenInsideLongWords) {
+TEST(TextLayoutTest, WordWrapBreaksAtSpacesAndSlashesNeverInsideAWord) {
     const float word = TextLayout::Measure("apple", Style()).x;
     TextStyle style = Style();
     style.wordWrap = true;
@@ -87,13 +87,14 @@ TEST(TextLayoutTest, WordWrapBreaksAtSpacesThenInsideLongWords) {
     EXPECT_FLOAT_EQ(wrapped.glyphs[6].x, 0);
     EXPECT_EQ(wrapped.glyphs[6].line, 1);
 
-    style.box.x = word * 0.6f;  // "apple" alone does not fit: it breaks between letters
-    const TextLayoutResult narrow = TextLayout::Layout("apple", style);
-    ASSERT_GE(narrow.lines.size(), 2u);
-    for (const TextLine& line : narrow.lines) {
-        EXPECT_GE(line.glyphCount, 1u);
-        EXPECT_LE(line.width, style.box.x);
-    }
+    // A word wider than the box is never cut: it stays whole on a line of its own.
+    style.box.x = word * 0.6f;
+    const TextLayoutResult narrow = TextLayout::Layout("an apple pie", style);
+    ASSERT_EQ(narrow.lines.size(), 3u);
+    EXPECT_FLOAT_EQ(narrow.lines[1].width, word);
+    // A path breaks after its slashes.
+    style.box.x = TextLayout::Measure("/home/", Style()).x + 1;
+    EXPECT_EQ(TextLayout::Layout("/home/child/", style).lines.size(), 2u);
 }
 
 TEST(TextLayoutTest, AlignsLinesInTheBox) {

@@ -32,6 +32,16 @@ void Image::SetNativeSize() {
     if (sprite) SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
 }
 
+Rect Image::ShownRect() const {
+    const Rect r = LocalRect();
+    if (!preserveAspect || type != ImageType::Simple || !sprite || sprite->Width() <= 0 ||
+        sprite->Height() <= 0 || r.w <= 0 || r.h <= 0)
+        return r;
+    const float aspect = static_cast<float>(sprite->Width()) / static_cast<float>(sprite->Height());
+    const Vec2 shown = r.w / r.h > aspect ? Vec2{r.h * aspect, r.h} : Vec2{r.w, r.w / aspect};
+    return {r.x + (r.w - shown.x) / 2, r.y + (r.h - shown.y) / 2, shown.x, shown.y};
+}
+
 void Image::Draw(Renderer& renderer, const DrawArgs& args) {
     const Affine& world = args.world;
     Color tint = DrawColor(args.opacity);
@@ -44,7 +54,7 @@ void Image::Draw(Renderer& renderer, const DrawArgs& args) {
         DrawSliced(renderer, world, *texture, tint);
     } else {
         Vec2 corners[4];
-        TransformedCorners(world, LaidOutRect(), corners);
+        TransformedCorners(world, preserveAspect ? ShownRect() : LaidOutRect(), corners);
         renderer.DrawQuadCorners(texture, corners, tint);
     }
 }

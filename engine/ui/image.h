@@ -32,9 +32,15 @@ public:
     bool fillClockwise = true;
     float fillAmount = 1;  // 0..1, used when type is Filled
     SliceBorders borders;  // used when type is Sliced
+    // A simple picture keeps its shape: drawn as large as the rectangle holds, centred, the rest
+    // left to what is below (bars).
+    bool preserveAspect = false;
 
     // Sizes the rectangle to the picture's pixels.
     void SetNativeSize();
+
+    // The part of the rectangle the picture covers, in the node's own space.
+    Rect ShownRect() const;
 
     void Draw(Renderer& renderer, const DrawArgs& args) override;
 

@@ -10,7 +10,7 @@ namespace engine {
 
 TextStyle Text::StyleAt(float pixelsPerUnit) const {
     // Colours are baked into the texture; the opacity is applied as the tint when drawn.
-    return {.fontSize = FittedFontSize(pixelsPerUnit) * pixelsPerUnit,
+    return {.fontSize = FitAt(pixelsPerUnit).fontSize * pixelsPerUnit,
             .characterSpacing = characterSpacing * pixelsPerUnit,
             .lineSpacing = lineSpacing * pixelsPerUnit,
             .horizontal = horizontalAlign,
@@ -20,37 +20,70 @@ TextStyle Text::StyleAt(float pixelsPerUnit) const {
             .wordWrap = wordWrap};
 }
 
-float Text::FittedFontSize(float pixelsPerUnit) const {
-    if (!shrinkToFit || !wordWrap || text.empty() || pixelsPerUnit <= 0 || minFontSize >= fontSize)
-        return fontSize;
-    Fit wanted{text, fontSize, minFontSize, lineSpacing, characterSpacing, pixelsPerUnit, Size()};
-    if (wanted == fit_) return fit_.fitted;
-    // Whole pixel sizes, as the layout rounds them: the largest whose wrapped text fits.
+namespace {
+
+// The lines' text as shown: a wrapped line's trailing spaces are not drawn.
+std::vector<std::string> LinesOf(const TextLayoutResult& layout) {
+    std::vector<std::string> lines;
+    lines.reserve(layout.lines.size());
+    for (const TextLine& line : layout.lines) {
+        std::string shown;
+        if (line.glyphCount > 0) {
+            const LaidOutGlyph& first = layout.glyphs[line.firstGlyph];
+            const LaidOutGlyph& last = layout.glyphs[line.firstGlyph + line.glyphCount - 1];
+            shown =
+                layout.text.substr(first.byteOffset, last.byteOffset + last.byteLength - first.byteOffset);
+        }
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        lines.push_back(std::move(shown));
+    }
+    return lines;
+}
+
+}  // namespace
+
+const Text::Fit& Text::FitAt(float pixelsPerUnit) const {
+    if (pixelsPerUnit <= 0) pixelsPerUnit = 1;
+    FitKey key{text,          fontSize, minFontSize, lineSpacing, characterSpacing,
+               pixelsPerUnit, Size(),   wordWrap,    shrinkToFit};
+    if (fitted_ && key == fitKey_) return fit_;
+    const Vec2 box = key.box * pixelsPerUnit;
+    // Half a pixel of slack: sizes are whole pixels, boxes are not.
+    constexpr float kSlack = 0.5f;
     TextStyle style{.characterSpacing = characterSpacing * pixelsPerUnit,
                     .lineSpacing = lineSpacing * pixelsPerUnit,
-                    .box = {wanted.box.x * pixelsPerUnit, 0},
-                    .wordWrap = true};
-    const float height = wanted.box.y * pixelsPerUnit;
-    auto fits = [&](int pixels) {
+                    .box = {wordWrap ? box.x : 0, 0},
+                    .wordWrap = wordWrap};
+    auto layoutAt = [&](int pixels) {
         style.fontSize = static_cast<float>(pixels);
-        return TextLayout::Measure(text, style).y <= height;
+        return TextLayout::Layout(text, style);
     };
-    int low = std::max(1, static_cast<int>(std::lround(minFontSize * pixelsPerUnit)));
-    int high = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+    auto inside = [&](const TextLayoutResult& layout) {
+        return (box.x <= 0 || layout.content.w <= box.x + kSlack) &&
+               (box.y <= 0 || layout.content.h <= box.y + kSlack);
+    };
+    // Whole pixel sizes, as the layout rounds them: the largest that fits.
+    int high = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
     float fitted = fontSize;
-    if (!fits(high)) {
+    TextLayoutResult layout = layoutAt(high);
+    if (shrinkToFit && !text.empty() && !inside(layout)) {
+        int low = std::max(1, static_cast<int>(std::lround(std::min(minFontSize, fontSize) * pixelsPerUnit)));
+        --high;
         while (low < high) {
             int middle = (low + high + 1) / 2;
-            if (fits(middle))
+            if (inside(layoutAt(middle)))
                 low = middle;
             else
                 high = middle - 1;
         }
         fitted = static_cast<float>(low) / pixelsPerUnit;
+        layout = layoutAt(low);
     }
-    wanted.fitted = fitted;
-    fit_ = std::move(wanted);
-    return fitted;
+    fit_ = {fitted, text.empty() ? std::vector<std::string>{} : LinesOf(layout),
+            text.empty() || inside(layout)};
+    fitKey_ = std::move(key);
+    fitted_ = true;
+    return fit_;
 }
 
 Vec2 Text::PreferredSize() const {

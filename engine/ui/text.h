@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/text_image.h"
 #include "engine/render/text_layout.h"
@@ -22,16 +23,25 @@ public:
     float lineSpacing = 0;
     HorizontalAlign horizontalAlign = HorizontalAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
-    bool wordWrap = false;
-    // With wordWrap: a text too tall for the rectangle is drawn smaller, down to minFontSize, so
-    // that it fits (below that it overflows).
-    bool shrinkToFit = false;
+    bool wordWrap = false;  // break lines at spaces (never inside a word) to fit the width
+    // fontSize is the largest size: a text too wide (or, wrapped, too tall) for the rectangle is
+    // drawn smaller, down to minFontSize, so that it fits (below that it overflows). A rectangle
+    // side of 0 bounds nothing.
+    bool shrinkToFit = true;
     float minFontSize = 20;
 
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
         horizontalAlign = horizontal;
         verticalAlign = vertical;
     }
+
+    // How the text is laid out at `pixelsPerUnit` pixels per canvas unit, as it is drawn.
+    struct Fit {
+        float fontSize = 0;              // canvas units, after shrinking
+        std::vector<std::string> lines;  // the plain text of each line as shown
+        bool fits = true;                // false when the lines are larger than the rectangle
+    };
+    const Fit& FitAt(float pixelsPerUnit) const;
 
     // The size the text needs on one line per '\n' (or wrapped to the rectangle's width), at
     // the font size it is drawn with.
@@ -42,22 +52,19 @@ public:
 private:
     // The layout style at `pixelsPerUnit` pixels per canvas unit.
     TextStyle StyleAt(float pixelsPerUnit) const;
-    float FittedFontSize(float pixelsPerUnit) const;
 
     // What the last fit was worked out for, and its result: fitting measures the text several
     // times, so it is redone only when one of these changes.
-    struct Fit {
+    struct FitKey {
         std::string text;
         float fontSize = 0, minFontSize = 0, lineSpacing = 0, characterSpacing = 0, pixelsPerUnit = 0;
         Vec2 box;
-        float fitted = 0;
-        bool operator==(const Fit& other) const {
-            return text == other.text && fontSize == other.fontSize && minFontSize == other.minFontSize &&
-                   lineSpacing == other.lineSpacing && characterSpacing == other.characterSpacing &&
-                   pixelsPerUnit == other.pixelsPerUnit && box == other.box;
-        }
+        bool wordWrap = false, shrinkToFit = false;
+        bool operator==(const FitKey&) const = default;
     };
+    mutable FitKey fitKey_;
     mutable Fit fit_;
+    mutable bool fitted_ = false;
     RenderedText rendered_;
 };
 

@@ -297,5 +297,30 @@ TEST_F(UiDrawTest, LongTextWrapsAndShrinksToStayInsideItsRectangle) {
     EXPECT_GT(label->PreferredSize().y, 30) << "a text that fits keeps its size";
 }
 
+// The font size is the largest: a word too wide for one line shrinks whole, a wrapped text
+// breaks only between words, and a text that cannot fit even at the smallest size says so.
+TEST_F(UiDrawTest, ALabelShrinksUntilItFitsAndSaysWhenItCannot) {
+    Text* label = Place<Text>(scene.canvas.get(), "label", {0, 0, 300, 80});
+    label->fontSize = 80;
+    label->text = "thermometer";
+    const Text::Fit& one = label->FitAt(1);
+    EXPECT_LT(one.fontSize, 80);
+    EXPECT_GE(one.fontSize, label->minFontSize);
+    EXPECT_EQ(one.lines, std::vector<std::string>{"thermometer"});
+    EXPECT_TRUE(one.fits);
+
+    label->wordWrap = true;
+    label->SetSize({300, 200});
+    label->text = "a thermometer";
+    const Text::Fit& wrapped = label->FitAt(2);
+    EXPECT_EQ(wrapped.lines, (std::vector<std::string>{"a", "thermometer"}));
+    EXPECT_TRUE(wrapped.fits);
+
+    label->minFontSize = 70;
+    EXPECT_FALSE(label->FitAt(2).fits) << "too wide even at its smallest";
+    label->shrinkToFit = false;
+    EXPECT_EQ(label->FitAt(2).fontSize, 80);
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,7 +9,7 @@ void UILine::Draw(Renderer& renderer, const DrawArgs& args) {
     if (points_.size() < 2 || tint.a <= 0) return;
     screenPoints_.clear();
     for (Vec2 p : points_) screenPoints_.push_back(args.world.Apply(p));
-    renderer.DrawPolyline(screenPoints_, width * args.pixelsPerUnit, tint);
+    mask_.Draw(renderer, screenPoints_, width * args.pixelsPerUnit, tint);
 }
 
 }  // namespace engine

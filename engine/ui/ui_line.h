@@ -1,10 +1,12 @@
 // A polyline drawn on a canvas (over the UI below it in the tree): points in the node's own space,
-// width in canvas units. Points are kept in reused storage, so growing and clearing the line
-// every drag allocates nothing once it has been as long before.
+// width in canvas units; round joins and caps, each pixel painted once (PolylineMask). Points are kept in
+// reused storage, so growing and clearing the line every drag allocates nothing once it has been as long
+// before.
 #pragma once
 
 #include <vector>
 
+#include "engine/render/polyline_mask.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -23,9 +25,13 @@ public:
 
     void Draw(Renderer& renderer, const DrawArgs& args) override;
 
+protected:
+    void OnDisable() override { mask_.Release(); }
+
 private:
     std::vector<Vec2> points_;
     std::vector<Vec2> screenPoints_;
+    PolylineMask mask_;
 };
 
 }  // namespace engine

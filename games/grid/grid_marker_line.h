@@ -1,11 +1,12 @@
 // The translucent marker a trace draws over a letter board: a polyline through points in the
-// main camera's world units, drawn in the canvas (over the board), with round end caps.
+// main camera's world units, drawn in the canvas (over the board), with round joins and caps.
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/polyline_mask.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_node.h"
 
@@ -30,11 +31,11 @@ public:
 
     void Draw(engine::Renderer& renderer, const engine::DrawArgs& args) override;
 
-private:
-    void AddCap(engine::Vec2 centre, engine::Vec2 outward, float radius, engine::Color color);
+protected:
+    void OnDisable() override { mask_.Release(); }
 
+private:
     std::vector<engine::Vec2> points_;
     std::vector<engine::Vec2> screenPoints_;
-    std::vector<engine::Vertex> capVertices_;
-    std::vector<int> capIndices_;
+    engine::PolylineMask mask_;
 };

@@ -1,5 +1,7 @@
 #include "games/grid/letter_grid_cross_words.h"
 
+#include <algorithm>
+
 #include "engine/core/logger.h"
 
 using engine::Logger;
@@ -22,10 +24,21 @@ void LetterGridCrossWords::Initialize(const Words& newWords) {
     totalWords = maxRow * maxColumn;
     // Exactly N cells wide, so the grid places cell [i, j] in row i, column j.
     constraintCount = maxColumn;
+    FitCells();
     SetSizeDelta({(cellSize.x + spacing.x) * static_cast<float>(maxColumn),
                   (cellSize.y + spacing.y) * static_cast<float>(maxRow)});
     Make();
     SetActive(true);
+}
+
+void LetterGridCrossWords::FitCells() {
+    const float pitch = authoredCellSize.x + authoredSpacing.x;
+    cellScale = boardSide > 0 && pitch > 0 && maxColumn > 0
+                    ? std::min(1.0f, boardSide / (pitch * static_cast<float>(maxColumn)))
+                    : 1.0f;
+    cellSize = authoredCellSize * cellScale;
+    spacing = authoredSpacing * cellScale;
+    padding = {spacing.x / 2, spacing.x / 2, spacing.y / 2, spacing.y / 2};
 }
 
 void LetterGridCrossWords::Make() {

@@ -41,6 +41,9 @@ public:
     int MaxRow() const { return maxRow; }
     int TotalWords() const { return totalWords; }
     LetterGridWordBox* WordBox(int index) const;
+    // The share of the authored cell size the cells take: 1 while N cells fit the board's
+    // square, less for a bigger board.
+    float CellScale() const { return cellScale; }
 
     void OnPointerDown(const engine::PointerEvent&) override { ON_POINTER_DOWN(); }
     void OnPointerUp(const engine::PointerEvent&) override { ON_POINTER_UP(); }
@@ -48,6 +51,14 @@ public:
 private:
     friend struct LetterGridLayout;
 
+    // Sizes the cells so that N of them fit boardSide, never above the authored size.
+    void FitCells();
+
+    // The authored cell and the square the board fits in (set by the layout).
+    engine::Vec2 authoredCellSize;
+    engine::Vec2 authoredSpacing;
+    float boardSide = 0;
+    float cellScale = 1;
     LetterGridWordBox* wordBox = nullptr;  // the template: the first cell
     BoxMaker makeBox = nullptr;
     int maxColumn = 0;

@@ -22,7 +22,7 @@ constexpr engine::Vec2 kPictureSize{340, 340};
 constexpr engine::Vec2 kListenButtonSize{140, 140};
 constexpr float kBoardMargin = 44;
 constexpr engine::Vec2 kStepsPosition{0, 475};
-constexpr int kBoardCells = 6;
+constexpr int kBoardCells = 6;  // the board's square holds 6 x 6 cells of the authored size
 
 engine::Image* AddRounded(engine::UINode* parent, std::string name, engine::Color color, engine::Vec2 size) {
     auto* image = parent->AddChild<engine::Image>(std::move(name));
@@ -80,9 +80,10 @@ void LetterGridLayout::Decorate(LetterGridMain* screen, const GridLook& look,
     BuildTurnOver(screen, boardPanel, look);
     auto* crossWords = static_cast<LetterGridCrossWords*>(boardPanel->AdoptChild(std::move(board)));
     crossWords->raycastTarget = true;  // a press between cells still starts a trace
-    crossWords->cellSize = {CELL_SIZE, CELL_SIZE};
-    crossWords->spacing = {CELL_SPACING, CELL_SPACING};
-    crossWords->padding = {CELL_SPACING / 2, CELL_SPACING / 2, CELL_SPACING / 2, CELL_SPACING / 2};
+    crossWords->authoredCellSize = {CELL_SIZE, CELL_SIZE};
+    crossWords->authoredSpacing = {CELL_SPACING, CELL_SPACING};
+    crossWords->boardSide = BoardSide();
+    crossWords->FitCells();
     crossWords->makeBox = makeBox;
     crossWords->wordBox = makeBox(crossWords, 0);
     crossWords->wordBox->SetActive(false);

@@ -65,7 +65,7 @@ void LetterGridMain::Initialize() {
     isTouch = false;
     isStepDone = false;
     currentStep = 0;
-    lineColor = engine::Color::FromRGBA8(255, 77, 64, 100);
+    lineColor = LINE_COLOR;
     frame.Open(
         GetGameType(), maxStep, WordGameSounds::Of(this), [this] { StartGame(); }, [this] { RetryGame(); });
 
@@ -86,7 +86,7 @@ void LetterGridMain::Initialize() {
     crossWords->ON_POINTER_UP = [this] { EndTouch(); };
     boardShowAnimator->SetActive(true);
 
-    markerLine->startWidth = markerLine->endWidth = LINE_WIDTH;
+    markerLine->startWidth = markerLine->endWidth = LINE_WIDTH * crossWords->CellScale();
     markerLine->startColor = markerLine->endColor = lineColor;
     markerLine->numCornerVertices = 0;
     markerLine->numCapVertices = 10;
@@ -198,7 +198,8 @@ void LetterGridMain::TraceFrame() {
     }
     if (raycastHits.empty()) return;
     engine::UINode* top = raycastHits.front();
-    if (engine::Vec2::Distance(world, CanvasPointToWorld(top->WorldPosition())) < CheckDistance() &&
+    if (engine::Vec2::Distance(world, CanvasPointToWorld(top->WorldPosition())) <
+            CheckDistance() * crossWords->CellScale() &&
         std::find(hitSet.begin(), hitSet.end(), top) == hitSet.end())
         hitSet.push_back(top);
 }

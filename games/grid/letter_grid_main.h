@@ -63,6 +63,7 @@ public:
     static constexpr float SHOW_WAIT = 0.3f;
     static constexpr float LINE_WIDTH = 0.8f;
     static constexpr size_t HINT_PARTS = 3;
+    static constexpr engine::Color LINE_COLOR = engine::Color::FromRGBA8(255, 77, 64, 100);
 
 protected:
     virtual GameType GetGameType() const = 0;
@@ -105,7 +106,7 @@ private:
     bool isCorrect = false;
     // From a correct trace until the next step stands: the board takes no trace.
     bool isStepDone = false;
-    engine::Color lineColor = engine::Color::FromRGBA8(255, 77, 64, 100);
+    engine::Color lineColor = LINE_COLOR;
     std::vector<engine::UINode*> hitSet;  // in order of first passing
     std::vector<engine::Vec2> trail;      // world points, each once
     std::vector<engine::UINode*> raycastHits;

@@ -29,6 +29,10 @@ private:
 
     engine::Image* wordBoxRectTf = nullptr;
     engine::Text* wordText = nullptr;
+    // The room the box may take, from the box's centre (clear of the picture and the pass
+    // button): a wider word's box stops at it, shifted off centre first, and its text shrinks.
+    float roomLeft = -1e9f;
+    float roomRight = 1e9f;
     std::string correctWord;
     std::vector<std::string> wordList;
 };

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kWrongRestSeconds = 2;  // display down and letters back, then again to catching
 constexpr float kCorrectWordMinSeconds = 2;
+constexpr float kLetterClearance = 200;  // from the canvas's edge to a waiting letter's centre
 
 int RandomIndex(size_t count) {
     return engine::Random::Shared().Range(0, static_cast<int>(count));
@@ -80,7 +81,11 @@ void Game01Main::Initialize() {
     currentScore = 0;
     maxScore = GAME_MAX_SCORE;
     maxStep = static_cast<int>(Data().data.size());
-    exampleInitHeight = EbookUtils::GetOutScreenHeightPosition(TobaloApplication::matchWidthOrHeight, 100);
+    // The rule counts screen pixels; on a canvas taller than the screen has pixels (4:3) that
+    // still shows the waiting letters at the top edge: they wait beyond the canvas's edge too.
+    exampleInitHeight =
+        std::max(EbookUtils::GetOutScreenHeightPosition(TobaloApplication::matchWidthOrHeight, 100),
+                 Size().y / 2 + kLetterClearance);
     player->Initialize();
     touchArea->ON_TOUCH_DOWN = [this](engine::Vec2 point) { OnTouchArea(point); };
     touchArea->ON_TOUCH_UP = [this](engine::Vec2 point) { OnReleaseTouchArea(point); };

@@ -14,8 +14,12 @@
 namespace {
 
 constexpr engine::Vec2 kPicturePosition{-540, 210};  // clear of the navigator's buttons
+constexpr float kPictureCard = 330;
 constexpr engine::Vec2 kWordBoxPosition{60, 290};
 constexpr engine::Vec2 kPassPosition{800, 330};
+constexpr float kPassSize = 180;
+constexpr float kWordBoxGap = 30;  // between the word box and the picture or the pass button
+constexpr float kWordInset = 80;   // the letters keep clear of the box's rounded ends
 constexpr float kIndicatorX = 830;
 constexpr float kIndicatorY = -420;
 
@@ -75,9 +79,12 @@ Game01CorrectWordBox* Game01MainLayout::BuildWordBox(engine::UINode* parent) {
     box->wordBoxRectTf->borders = {60, 60, 60, 60};
     box->wordBoxRectTf->SetSizeDelta({600, 180});
     box->wordBoxRectTf->raycastTarget = false;
+    box->roomLeft = kPicturePosition.x + kPictureCard / 2 + kWordBoxGap - kWordBoxPosition.x;
+    box->roomRight = kPassPosition.x - kPassSize / 2 - kWordBoxGap - kWordBoxPosition.x;
     box->wordText =
         ShellStyle::AddLabel(box->wordBoxRectTf, "wordText", 120, ShellStyle::NAVY, {0, 0}, {0, 6});
     ShellStyle::Stretch(box->wordText);
+    box->wordText->SetSizeDelta({-kWordInset, 0});
     return box;
 }
 
@@ -90,14 +97,15 @@ Game01Main* Game01MainLayout::Build(engine::UINode* parent) {
     game->touchArea = game->AddChild<Game01TouchArea>("touchArea");
     ShellStyle::Stretch(game->touchArea);
 
-    auto* card = ShellStyle::AddPanel(game, {330, 330}, kPicturePosition);
+    // The letters fall behind the picture and the word box, which stay readable.
+    game->exampleGroup = Playfield(game, "exampleGroup");
+    auto* card = ShellStyle::AddPanel(game, {kPictureCard, kPictureCard}, kPicturePosition);
     card->raycastTarget = false;
     game->exampleImage = card->AddChild<engine::Image>("exampleImage");
     game->exampleImage->SetSizeDelta({280, 280});
     game->exampleImage->raycastTarget = false;
     game->correctWordBox = BuildWordBox(game);
 
-    game->exampleGroup = Playfield(game, "exampleGroup");
     game->exampleObj = Game01ExampleLayout::Build(game->exampleGroup, "Game01Example0");
     for (int i = 0; i < Game01Main::MATERIAL_SPRITE_COUNT; ++i) {
         game->materialSprites[static_cast<size_t>(i)] = UiArt::Load("game01_item" + std::to_string(i));
@@ -112,7 +120,7 @@ Game01Main* Game01MainLayout::Build(engine::UINode* parent) {
         Decoration(game, "rightButtonImage", "arrow_right", {160, 160}, {kIndicatorX, kIndicatorY});
     game->passButton = game->AddChild<engine::Button>("passButton");
     game->passButton->sprite = UiArt::Load("game_pass_button");
-    game->passButton->SetSizeDelta({180, 180});
+    game->passButton->SetSizeDelta({kPassSize, kPassSize});
     game->passButton->SetAnchoredPosition(kPassPosition);
 
     game->frame = WordGameFrameLayout::Build(game, WordGameFrameLayout::STEPS_TOP_CENTRE, {0, 20});

@@ -1,5 +1,7 @@
 #include "games/pond/game07_fixed_pond_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "games/pond/game07_lotus.h"
@@ -28,6 +30,29 @@ const std::vector<Game07FixedPondLayout::Leaf>& Game07FixedPondLayout::Leaves() 
     return leaves;
 }
 
+namespace {
+
+// The clear water kept between two leaves side by side.
+constexpr float kLeafGap = 24;
+// The word keeps clear of the leaf's rounded ends.
+constexpr float kWordInset = 50;
+
+// No wider than the horizontal distance to any leaf beside it (less the gap): two neighbours at
+// their widest then still stand apart.
+float RoomBeside(size_t index) {
+    const auto& leaves = Game07FixedPondLayout::Leaves();
+    float room = 0;
+    for (size_t other = 0; other < leaves.size(); ++other) {
+        const engine::Vec2 d = leaves[other].position - leaves[index].position;
+        if (other == index || std::abs(d.y) >= Game07FixedPondLayout::LEAF_HEIGHT + kLeafGap) continue;
+        const float beside = std::abs(d.x) - kLeafGap;
+        room = room == 0 ? beside : std::min(room, beside);
+    }
+    return room;
+}
+
+}  // namespace
+
 Game07Lotus* Game07FixedPondLayout::AddLeaf(engine::UINode* group, int index, const Leaf& leaf,
                                             std::shared_ptr<engine::Texture> picture) {
     auto* lotus = group->AddChild<Game07Lotus>("Game07Lotus" + std::to_string(index));
@@ -39,12 +64,14 @@ Game07Lotus* Game07FixedPondLayout::AddLeaf(engine::UINode* group, int index, co
 
     lotus->initPosition = leaf.position;
     lotus->initImageHeight = LEAF_HEIGHT;
+    lotus->maxWidth = RoomBeside(static_cast<size_t>(index));
 
     auto* image = lotus->lotusImage = lotus->AddChild<engine::Image>("lotusImage");
     ShellStyle::Stretch(image);
     image->sprite = std::move(picture);
     auto* text = lotus->wordText = lotus->AddChild<engine::Text>("wordText");
     ShellStyle::Stretch(text);
+    text->SetSizeDelta({-kWordInset, 0});
     text->raycastTarget = false;
     text->fontSize = WORD_FONT_SIZE;
     text->color = ShellStyle::NAVY;

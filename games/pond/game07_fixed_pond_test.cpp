@@ -10,6 +10,7 @@
 #include "engine/core/logger.h"
 #include "engine/core/random.h"
 #include "engine/ui/test_scene.h"
+#include "engine/ui/text.h"
 #include "games/pond/game07_fixed_pond_layout.h"
 #include "games/pond/game07_lotus.h"
 
@@ -210,16 +211,25 @@ TEST_F(PondTest, ZeroToTwoMarkedLeavesBecomeOpenWater) {
     EXPECT_EQ(counts, (std::set<int>{0, 1, 2}));
 }
 
-TEST_F(PondTest, LeafWidthGrowsWithTheWordFromAMinimum) {
+// The width grows with the word from a minimum up to the room beside the leaf's neighbours; a
+// longer word shrinks on the leaf instead.
+TEST_F(PondTest, LeafWidthGrowsWithTheWordFromAMinimumUpToItsRoom) {
     Start({"hi"});
     pond->Make("hi");
     Game07Lotus* leaf = pond->MapPathList().front();
     EXPECT_EQ(leaf->Size().x, 274);
     leaf->SetWordText("");
     EXPECT_EQ(leaf->Size().x, 274);
-    leaf->SetWordText("MMMMMMMM");  // 50 + 8 x 58
-    EXPECT_EQ(leaf->Size().x, 514);
+    leaf->SetWordText("MMMM");  // 50 + 4 x 58
+    EXPECT_EQ(leaf->Size().x, 282);
     EXPECT_EQ(leaf->Size().y, Game07FixedPondLayout::LEAF_HEIGHT);
+    leaf->SetWordText("MMMMMMMMMMMM");  // 50 + 12 x 58 = 746: more than any leaf's room
+    EXPECT_GT(leaf->Size().x, 282);
+    EXPECT_LT(leaf->Size().x, 746);
+    auto* word = dynamic_cast<engine::Text*>(leaf->Children().back().get());
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(word->FitAt(1).fits);
+    EXPECT_LT(word->FitAt(1).fontSize, Game07FixedPondLayout::WORD_FONT_SIZE);
 }
 
 TEST(PondLineRule, LingersWhileWordsOutnumberTheLinesAhead) {

@@ -33,7 +33,8 @@ engine::Vec2 Game07Lotus::GetPosition(const engine::Camera& camera) const {
 
 // Each letter is measured on its own, as the word is laid out on the leaf.
 void Game07Lotus::SetWidth() {
-    const float width =
+    float width =
         50 + static_cast<float>(EbookUtils::GetTextWidth(wordText->text, &EbookUtils::GetWordWidthForGame07));
+    if (maxWidth > 0) width = std::min(width, maxWidth);
     SetSize({std::max(width, MIN_WIDTH), initImageHeight});
 }

@@ -51,4 +51,7 @@ private:
     engine::Text* wordText = nullptr;
     engine::Vec2 initPosition;
     float initImageHeight = 0;
+    // The widest the leaf may grow before it reaches a neighbour (the layout's room); a longer
+    // word shrinks on it instead.
+    float maxWidth = 0;
 };

@@ -138,12 +138,14 @@ void Game07MainLayout::BuildHint(Game07Main* game) {
     bg->type = engine::ImageType::Sliced;
     bg->borders = {56, 56, 56, 56};
     bg->raycastTarget = false;
-    // The sentence fills the tab but for its padding, 80 on the handle's side and 10 on the other.
+    // The sentence fills the tab but for its padding: the handle's side, and the rounded end on
+    // the other, which the last letter must keep clear of.
+    constexpr float kHandleSide = 80, kEndSide = 40;
     hint->hintText =
         ShellStyle::AddLabel(bg, "hintText", HINT_FONT_SIZE, ShellStyle::NAVY, HINT_SIZE, {0, 0});
     hint->hintText->SetAnchors({0, 0}, {1, 1});
-    hint->hintText->SetSizeDelta({-Game07Hint::TEXT_PADDING, 0});
-    hint->hintText->SetAnchoredPosition({35, 0});
+    hint->hintText->SetSizeDelta({-(kHandleSide + kEndSide), 0});
+    hint->hintText->SetAnchoredPosition({(kHandleSide - kEndSide) / 2, 0});
     hint->hintText->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
     hint->hintText->raycastTarget = false;
     auto* button = hint->hintButton = hint->AddChild<engine::Button>("hintButton");
