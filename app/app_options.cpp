@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
+#include "engine/core/whole_number.h"
 #include "games/word_game_table.h"
 
 namespace {
@@ -42,13 +42,6 @@ constexpr std::string_view kValueFlags[] = {
 
 constexpr int kMaxUnit = 10;
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool OneOf(std::string_view value, std::initializer_list<std::string_view> allowed) {
     return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
 }
@@ -74,7 +67,7 @@ std::string ApplyValue(AppOptions& options, std::string_view flag, std::string_v
         if (!OneOf(value, {"L1", "L2", "L3", "L4"})) return bad("L1..L4");
         options.devBook = value;
     } else if (flag == "--unit") {
-        auto unit = ParseInt(value);
+        auto unit = engine::ParseWholeNumber<int>(value);
         if (!unit || *unit < 1 || *unit > kMaxUnit) return bad("a unit number 1..10");
         options.devUnit = *unit;
     } else if (flag == "--tool") {

@@ -1,6 +1,6 @@
 #include "model/record_numbers.h"
 
-#include <charconv>
+#include "engine/core/whole_number.h"
 
 namespace RecordNumbers {
 namespace {
@@ -15,12 +15,7 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::optional<int> ReadInt(std::string_view text) {
-    text = Trimmed(text);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return engine::ParseWholeNumber<int>(Trimmed(text));
 }
 
 std::optional<std::vector<int>> ReadInts(std::string_view text, size_t count) {

@@ -1,9 +1,10 @@
 #include "engine/platform/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/whole_number.h"
 
 namespace engine {
 namespace {
@@ -26,20 +27,6 @@ constexpr std::string_view kValueFlags[] = {"--size",   "--data-dir", "--resourc
 
 constexpr int kMaxSide = 16384;
 
-std::optional<uint64_t> ParseCount(std::string_view text) {
-    uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Fills `options` from one flag; returns the error text, empty when fine.
 std::string Apply(Options& options, std::string_view flag, std::string_view value) {
     auto bad = [&](std::string_view expected) {
@@ -48,8 +35,8 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
     };
     if (flag == "--size") {
         const size_t x = value.find('x');
-        auto w = x == std::string_view::npos ? std::nullopt : ParseInt(value.substr(0, x));
-        auto h = x == std::string_view::npos ? std::nullopt : ParseInt(value.substr(x + 1));
+        auto w = x == std::string_view::npos ? std::nullopt : ParseWholeNumber<int>(value.substr(0, x));
+        auto h = x == std::string_view::npos ? std::nullopt : ParseWholeNumber<int>(value.substr(x + 1));
         if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSide || *h > kMaxSide)
             return bad("WxH, e.g. 1920x1080");
         options.width = *w;
@@ -61,11 +48,11 @@ std::string Apply(Options& options, std::string_view flag, std::string_view valu
     } else if (flag == "--script") {
         options.script = value;
     } else if (flag == "--seed") {
-        auto seed = ParseCount(value);
+        auto seed = ParseWholeNumber<uint64_t>(value);
         if (!seed) return bad("a whole number 0 or more");
         options.seed = *seed;
     } else if (flag == "--net-rate") {
-        auto rate = ParseCount(value);
+        auto rate = ParseWholeNumber<uint64_t>(value);
         if (!rate || *rate == 0) return bad("a number of bytes per second above 0");
         options.netRate = *rate;
     }
