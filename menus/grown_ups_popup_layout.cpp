@@ -56,9 +56,9 @@ GrownUpsPopup* GrownUpsPopupLayout::Build(engine::UINode* parent) {
     for (size_t i = 0; i < popup->bookButtons.size(); ++i) {
         const auto book = static_cast<BookType>(i);
         const float x = (static_cast<float>(i) - 1.5f) * (kBookButtonSize.x + 40);
-        engine::Button* button = ShellStyle::AddPillButton(panel, fmt::format("bookButton{}", i),
-                                                           EbookUtils::GetBookTypeFullName(book, false),
-                                                           EbookUtils::GetBookTypeColor(book), {x, 230});
+        engine::Button* button =
+            ShellStyle::AddPillButton(panel, fmt::format("bookButton{}", i), MenuStyle::BookName(book),
+                                      EbookUtils::GetBookTypeColor(book), {x, 230});
         button->SetSizeDelta(kBookButtonSize);
         popup->bookButtons[i] = button;
     }
