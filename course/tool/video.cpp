@@ -255,6 +255,31 @@ private:
 
 }  // namespace
 
+void RgbaToI420(const uint8_t* rgba, int width, int height, uint8_t* out) {
+    uint8_t* y = out;
+    uint8_t* u = out + static_cast<ptrdiff_t>(width) * height;
+    uint8_t* v = u + static_cast<ptrdiff_t>(width / 2) * (height / 2);
+    auto luma = [](const uint8_t* p) {
+        return static_cast<uint8_t>(((66 * p[0] + 129 * p[1] + 25 * p[2] + 128) >> 8) + 16);
+    };
+    for (int row = 0; row < height; row += 2) {
+        const uint8_t* top = rgba + static_cast<ptrdiff_t>(row) * width * 4;
+        const uint8_t* bottom = top + static_cast<ptrdiff_t>(width) * 4;
+        uint8_t* yTop = y + static_cast<ptrdiff_t>(row) * width;
+        uint8_t* yBottom = yTop + width;
+        for (int x = 0; x < width; x += 2) {
+            const uint8_t* a = top + x * 4;
+            const uint8_t* c = bottom + x * 4;
+            yTop[x] = luma(a), yTop[x + 1] = luma(a + 4), yBottom[x] = luma(c), yBottom[x + 1] = luma(c + 4);
+            // Sums of four pixels: the divide by four is folded into the shift.
+            const int r = a[0] + a[4] + c[0] + c[4], g = a[1] + a[5] + c[1] + c[5],
+                      b = a[2] + a[6] + c[2] + c[6];
+            *u++ = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+            *v++ = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+        }
+    }
+}
+
 bool MakeVideo(const VideoScript& script, const std::string& audio, const std::string& mp4Out,
                std::string* error) {
     if (script.timing.size() != script.cards.size() + 1) {
@@ -276,7 +301,7 @@ bool MakeVideo(const VideoScript& script, const std::string& audio, const std::s
                        "-f",
                        "rawvideo",
                        "-pix_fmt",
-                       "rgba",
+                       "yuv420p",
                        "-s",
                        fmt::format("{}x{}", kVideoWidth, kVideoHeight),
                        "-r",
@@ -300,17 +325,20 @@ bool MakeVideo(const VideoScript& script, const std::string& audio, const std::s
                        "-b:a",
                        "64k",
                        "-ac",
-                       "1",
+                       "2",
                        "-shortest",
                        "-movflags",
                        "+faststart",
                        PartName(mp4Out)},
                       error))
         return false;
-    const size_t bytes = static_cast<size_t>(kVideoWidth) * kVideoHeight * 4;
+    std::vector<uint8_t> i420(static_cast<size_t>(kVideoWidth) * kVideoHeight * 3 / 2);
     bool written = true;
-    for (int i = 0; i < frames && written; ++i)
-        written = ffmpeg.Write(renderer.Frame(static_cast<float>(i) / kVideoFramesPerSecond).Pixels(), bytes);
+    for (int i = 0; i < frames && written; ++i) {
+        RgbaToI420(renderer.Frame(static_cast<float>(i) / kVideoFramesPerSecond).Pixels(), kVideoWidth,
+                   kVideoHeight, i420.data());
+        written = ffmpeg.Write(i420.data(), i420.size());
+    }
     if (!ffmpeg.Finish(error)) return false;
     if (!written) {
         *error = "ffmpeg stopped reading frames";
