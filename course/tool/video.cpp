@@ -259,23 +259,24 @@ void RgbaToI420(const uint8_t* rgba, int width, int height, uint8_t* out) {
     uint8_t* y = out;
     uint8_t* u = out + static_cast<ptrdiff_t>(width) * height;
     uint8_t* v = u + static_cast<ptrdiff_t>(width / 2) * (height / 2);
-    auto luma = [](const uint8_t* p) {
-        return static_cast<uint8_t>(((66 * p[0] + 129 * p[1] + 25 * p[2] + 128) >> 8) + 16);
-    };
+    // Plain loops over the planes, so that the compiler keeps them tight.
+    for (ptrdiff_t i = 0, n = static_cast<ptrdiff_t>(width) * height; i < n; ++i) {
+        const uint8_t* p = rgba + 4 * i;
+        y[i] = static_cast<uint8_t>(((66 * p[0] + 129 * p[1] + 25 * p[2] + 128) >> 8) + 16);
+    }
+    const int half = width / 2;
     for (int row = 0; row < height; row += 2) {
-        const uint8_t* top = rgba + static_cast<ptrdiff_t>(row) * width * 4;
-        const uint8_t* bottom = top + static_cast<ptrdiff_t>(width) * 4;
-        uint8_t* yTop = y + static_cast<ptrdiff_t>(row) * width;
-        uint8_t* yBottom = yTop + width;
-        for (int x = 0; x < width; x += 2) {
-            const uint8_t* a = top + x * 4;
-            const uint8_t* c = bottom + x * 4;
-            yTop[x] = luma(a), yTop[x + 1] = luma(a + 4), yBottom[x] = luma(c), yBottom[x + 1] = luma(c + 4);
-            // Sums of four pixels: the divide by four is folded into the shift.
-            const int r = a[0] + a[4] + c[0] + c[4], g = a[1] + a[5] + c[1] + c[5],
-                      b = a[2] + a[6] + c[2] + c[6];
-            *u++ = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
-            *v++ = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+        const uint8_t* a = rgba + static_cast<ptrdiff_t>(row) * width * 4;
+        const uint8_t* c = a + static_cast<ptrdiff_t>(width) * 4;
+        uint8_t* uRow = u + static_cast<ptrdiff_t>(row / 2) * half;
+        uint8_t* vRow = v + static_cast<ptrdiff_t>(row / 2) * half;
+        for (int x = 0; x < half; ++x) {
+            // Sums of the block's four pixels: the divide by four is folded into the shift.
+            const int o = 8 * x;
+            const int r = a[o] + a[o + 4] + c[o] + c[o + 4], g = a[o + 1] + a[o + 5] + c[o + 1] + c[o + 5],
+                      b = a[o + 2] + a[o + 6] + c[o + 2] + c[o + 6];
+            uRow[x] = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+            vRow[x] = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
         }
     }
 }
