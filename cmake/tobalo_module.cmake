@@ -24,6 +24,7 @@ function(tobalo_module target dir)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${target}_tests PRIVATE TOBALO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_compile_options(${target}_tests PRIVATE ${TOBALO_TEST_COMPILE_OPTIONS})
     # Compiled a few files at a time (names in a test file's anonymous namespace must not repeat
     # another's of its module): the GoogleTest headers are then parsed once per batch, not per file.
     set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ${TOBALO_UNITY_TESTS})

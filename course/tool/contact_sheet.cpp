@@ -49,11 +49,12 @@ bool RenderContactFrames(const std::string& mp4, double seconds, const std::stri
     constexpr double kSkip = 0.5;  // past the title card's fade-in
     MakeFolders(std::filesystem::path(out).parent_path().string());
     const double every = std::max(0.1, (seconds - kSkip) / kFrames);
-    return RunTool(
-               {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-ss", fmt::format("{}", kSkip), "-i", mp4,
-                "-vf", fmt::format("fps=1/{:.3f},scale=320:180,tile=4x3:padding=4:color=white", every),
-                "-frames:v", "1", PartName(out)},
-               error) &&
+    // One decoding thread: the build's jobs already keep every core busy.
+    return RunTool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-ss", fmt::format("{}", kSkip),
+                    "-threads", "1", "-i", mp4, "-vf",
+                    fmt::format("fps=1/{:.3f},scale=320:180,tile=4x3:padding=4:color=white", every),
+                    "-frames:v", "1", PartName(out)},
+                   error) &&
            CommitPart(out, error);
 }
 

@@ -294,7 +294,8 @@ TEST(CourseCheck, ABoardCopiedFromTheLayoutToolIsAccepted) {
     auto pasted = nlohmann::ordered_json::parse("[" + grid.CopyCrossword() + "]");
     step["crossword"] = nlohmann::ordered_json::array({{{"preset", pasted}}});
     ASSERT_TRUE(WriteFileAtomic(record, json.dump(), nullptr));
-    EXPECT_EQ(CheckCourse(dir.string()), std::vector<std::string>{});
+    // The records alone: the videos are the fixture's, which course_fixture_check decodes.
+    EXPECT_EQ(CheckCourse(dir.string(), false), std::vector<std::string>{});
     fs::remove_all(dir);
 }
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/storage/atomic_file.h"
@@ -11,16 +10,29 @@
 namespace course {
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+namespace {
+
+// The whole file in one read (the build hashes every input of every job on each run).
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Bytes bytes(static_cast<size_t>(size), 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadText(const std::string& path) {
+    return ReadWhole<std::string>(path);
 }
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return ReadWhole<std::vector<uint8_t>>(path);
 }
 
 bool MakeFolders(const std::string& path) {

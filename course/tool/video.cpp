@@ -255,6 +255,32 @@ private:
 
 }  // namespace
 
+void RgbaToI420(const uint8_t* rgba, int width, int height, uint8_t* out) {
+    uint8_t* y = out;
+    uint8_t* u = out + static_cast<ptrdiff_t>(width) * height;
+    uint8_t* v = u + static_cast<ptrdiff_t>(width / 2) * (height / 2);
+    // Plain loops over the planes, so that the compiler keeps them tight.
+    for (ptrdiff_t i = 0, n = static_cast<ptrdiff_t>(width) * height; i < n; ++i) {
+        const uint8_t* p = rgba + 4 * i;
+        y[i] = static_cast<uint8_t>(((66 * p[0] + 129 * p[1] + 25 * p[2] + 128) >> 8) + 16);
+    }
+    const int half = width / 2;
+    for (int row = 0; row < height; row += 2) {
+        const uint8_t* a = rgba + static_cast<ptrdiff_t>(row) * width * 4;
+        const uint8_t* c = a + static_cast<ptrdiff_t>(width) * 4;
+        uint8_t* uRow = u + static_cast<ptrdiff_t>(row / 2) * half;
+        uint8_t* vRow = v + static_cast<ptrdiff_t>(row / 2) * half;
+        for (int x = 0; x < half; ++x) {
+            // Sums of the block's four pixels: the divide by four is folded into the shift.
+            const int o = 8 * x;
+            const int r = a[o] + a[o + 4] + c[o] + c[o + 4], g = a[o + 1] + a[o + 5] + c[o + 1] + c[o + 5],
+                      b = a[o + 2] + a[o + 6] + c[o + 2] + c[o + 6];
+            uRow[x] = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+            vRow[x] = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+        }
+    }
+}
+
 bool MakeVideo(const VideoScript& script, const std::string& audio, const std::string& mp4Out,
                std::string* error) {
     if (script.timing.size() != script.cards.size() + 1) {
@@ -276,7 +302,7 @@ bool MakeVideo(const VideoScript& script, const std::string& audio, const std::s
                        "-f",
                        "rawvideo",
                        "-pix_fmt",
-                       "rgba",
+                       "yuv420p",
                        "-s",
                        fmt::format("{}x{}", kVideoWidth, kVideoHeight),
                        "-r",
@@ -300,17 +326,20 @@ bool MakeVideo(const VideoScript& script, const std::string& audio, const std::s
                        "-b:a",
                        "64k",
                        "-ac",
-                       "1",
+                       "2",
                        "-shortest",
                        "-movflags",
                        "+faststart",
                        PartName(mp4Out)},
                       error))
         return false;
-    const size_t bytes = static_cast<size_t>(kVideoWidth) * kVideoHeight * 4;
+    std::vector<uint8_t> i420(static_cast<size_t>(kVideoWidth) * kVideoHeight * 3 / 2);
     bool written = true;
-    for (int i = 0; i < frames && written; ++i)
-        written = ffmpeg.Write(renderer.Frame(static_cast<float>(i) / kVideoFramesPerSecond).Pixels(), bytes);
+    for (int i = 0; i < frames && written; ++i) {
+        RgbaToI420(renderer.Frame(static_cast<float>(i) / kVideoFramesPerSecond).Pixels(), kVideoWidth,
+                   kVideoHeight, i420.data());
+        written = ffmpeg.Write(i420.data(), i420.size());
+    }
     if (!ffmpeg.Finish(error)) return false;
     if (!written) {
         *error = "ffmpeg stopped reading frames";

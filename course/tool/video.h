@@ -3,6 +3,7 @@
 // to ffmpeg (H.264 and AAC).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ constexpr int kVideoWidth = 960;
 constexpr int kVideoHeight = 540;
 constexpr int kVideoFramesPerSecond = 25;
 // Bump when the videos' look or motion changes, so that only the videos are made again.
-constexpr const char* kVideoRecipe = "6";
+constexpr const char* kVideoRecipe = "7";
 
 enum class VideoStyle {
     Song,   // the word under its picture, lit as it is sung
@@ -38,6 +39,11 @@ struct VideoScript {
     std::vector<VideoCard> cards;     // one a slide after the title
     std::vector<SlideTiming> timing;  // the title's slide first, then one per card
 };
+
+// An RGBA frame (even width and height, 4 bytes a pixel) as I420 (BT.601, limited range: what x264
+// encodes): the full-size Y plane, then U and V from each 2x2 block. ffmpeg is piped 1.5 bytes a
+// pixel instead of 4, and converts nothing itself.
+void RgbaToI420(const uint8_t* rgba, int width, int height, uint8_t* out);
 
 bool MakeVideo(const VideoScript& script, const std::string& audio, const std::string& mp4Out,
                std::string* error);

@@ -48,8 +48,10 @@ bool MeasureVideo(const std::string& mp4, VideoMotion* out, std::string* error) 
         return false;
     }
     std::string log;
-    if (!RunToolOutput({"ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-i", mp4, "-map", "0:v:0", "-vf",
-                        fmt::format("freezedetect=d={}", kStillSeconds), "-f", "null", "-"},
+    // One decoding thread: the videos are measured side by side, and a decoder's own threads
+    // more than double its CPU time.
+    if (!RunToolOutput({"ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-threads", "1", "-i", mp4, "-map",
+                        "0:v:0", "-vf", fmt::format("freezedetect=d={}", kStillSeconds), "-f", "null", "-"},
                        &log, error))
         return false;
     const auto starts = Values(log, "freeze_start: "), ends = Values(log, "freeze_end: ");

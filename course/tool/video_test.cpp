@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "course/tool/motion.h"
 #include "course/tool/process.h"
 #include "course/tool/speech.h"
+#include "course/tool/video.h"
 #include "course/tool/video_check.h"
 
 namespace course {
@@ -91,6 +93,38 @@ TEST(CourseVideo, CardEntersHopsOnItsCuesAndLeaves) {
     for (float t = 0; t + 0.5f <= seconds; t += 0.1f) {
         const Pose a = CardPose(t, seconds, cues), b = CardPose(t + 0.5f, seconds, cues);
         EXPECT_GT(std::abs(a.dx - b.dx) + std::abs(a.dy - b.dy) + 100 * std::abs(a.scale - b.scale), 1) << t;
+    }
+}
+
+// The frames reach ffmpeg as I420 in x264's range: Y plane, then U, then V, each 2x2 block's chroma
+// from its four pixels.
+TEST(CourseVideo, FramesAreSentAsLimitedRangeI420) {
+    struct Case {
+        const char* name;
+        Rgb colour;
+        std::array<int, 3> yuv;
+    };
+    for (const auto& c : std::vector<Case>{{"white", {255, 255, 255}, {235, 128, 128}},
+                                           {"black", {0, 0, 0}, {16, 128, 128}},
+                                           {"red", {255, 0, 0}, {82, 90, 240}},
+                                           {"blue", {0, 0, 255}, {41, 240, 110}}}) {
+        // A 4x2 frame: the left block in the colour, the right one black and white in columns.
+        std::vector<uint8_t> rgba;
+        for (int row = 0; row < 2; ++row)
+            for (int x = 0; x < 4; ++x) {
+                const Rgb p = x < 2 ? c.colour : x == 2 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+                rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
+            }
+        std::vector<uint8_t> i420(4 * 2 * 3 / 2);
+        RgbaToI420(rgba.data(), 4, 2, i420.data());
+        EXPECT_EQ(i420[0], c.yuv[0]) << c.name;
+        EXPECT_EQ(i420[5], c.yuv[0]) << c.name;
+        EXPECT_EQ(i420[2], 16) << c.name;
+        EXPECT_EQ(i420[7], 235) << c.name;
+        EXPECT_EQ(i420[8], c.yuv[1]) << c.name << ": U";
+        EXPECT_EQ(i420[10], c.yuv[2]) << c.name << ": V";
+        EXPECT_EQ(i420[9], 128) << c.name << ": a grey block has no colour";
+        EXPECT_EQ(i420[11], 128) << c.name;
     }
 }
 

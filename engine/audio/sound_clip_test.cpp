@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -21,7 +22,9 @@ struct EncodedSound {
 
 // Writes a 0.5 amplitude 440 Hz sine of `seconds` with libsndfile and returns the file's bytes.
 std::vector<uint8_t> EncodeSine(const EncodedSound& sound, double seconds) {
-    auto path = std::filesystem::temp_directory_path() / (std::string("tobalo_clip_") + sound.label);
+    // The process id keeps other test runs on the machine off this file.
+    auto path = std::filesystem::temp_directory_path() /
+                (std::string("tobalo_clip_") + sound.label + "_" + std::to_string(getpid()));
     SF_INFO info{};
     info.samplerate = sound.rate;
     info.channels = sound.channels;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,11 +77,12 @@ protected:
         return code;
     }
 
-    // One folder per test: CTest runs them side by side.
+    // One folder per test and process: CTest runs them side by side, other runs may too.
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         ("tobalo_script_runner_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(getpid()));
     std::unique_ptr<Application> app;
     std::string errors;
 };
@@ -237,7 +239,8 @@ TEST(ScriptRunner, ARunnerMadeBeforeStartHearsTheStartUpTraces) {
     Application app(options);
     ScriptRunner runner(app);
     ASSERT_TRUE(app.Start([](Application&) { Logger::Log("scene built at start-up"); }));
-    auto path = std::filesystem::temp_directory_path() / "tobalo_start_up_trace.txt";
+    auto path = std::filesystem::temp_directory_path() /
+                ("tobalo_start_up_trace_" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "expect-log \"scene built at start-up\"\n";
     EXPECT_EQ(runner.RunFile(path.string()), 0);
     std::filesystem::remove(path);
