@@ -44,9 +44,9 @@ std::vector<std::string> LinesOf(const TextLayoutResult& layout) {
 
 const Text::Fit& Text::FitAt(float pixelsPerUnit) const {
     if (pixelsPerUnit <= 0) pixelsPerUnit = 1;
-    FitKey key{text,          fontSize, minFontSize, lineSpacing, characterSpacing,
-               pixelsPerUnit, Size(),   wordWrap,    shrinkToFit};
-    if (fitted_ && key == fitKey_) return fit_;
+    const FitKey key{fontSize,      minFontSize, lineSpacing, characterSpacing,
+                     pixelsPerUnit, Size(),      wordWrap,    shrinkToFit};
+    if (fitted_ && key == fitKey_ && fitText_ == text) return fit_;
     const Vec2 box = key.box * pixelsPerUnit;
     // Half a pixel of slack: sizes are whole pixels, boxes are not.
     constexpr float kSlack = 0.5f;
@@ -81,7 +81,8 @@ const Text::Fit& Text::FitAt(float pixelsPerUnit) const {
     }
     fit_ = {fitted, text.empty() ? std::vector<std::string>{} : LinesOf(layout),
             text.empty() || inside(layout)};
-    fitKey_ = std::move(key);
+    fitText_ = text;
+    fitKey_ = key;
     fitted_ = true;
     return fit_;
 }

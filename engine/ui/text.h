@@ -54,14 +54,15 @@ private:
     TextStyle StyleAt(float pixelsPerUnit) const;
 
     // What the last fit was worked out for, and its result: fitting measures the text several
-    // times, so it is redone only when one of these changes.
+    // times, so it is redone only when the text or one of these changes. The text is compared in
+    // place (a label is drawn every frame: asking must not copy it).
     struct FitKey {
-        std::string text;
         float fontSize = 0, minFontSize = 0, lineSpacing = 0, characterSpacing = 0, pixelsPerUnit = 0;
         Vec2 box;
         bool wordWrap = false, shrinkToFit = false;
         bool operator==(const FitKey&) const = default;
     };
+    mutable std::string fitText_;
     mutable FitKey fitKey_;
     mutable Fit fit_;
     mutable bool fitted_ = false;

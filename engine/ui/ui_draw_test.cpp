@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/allocation_hook.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -320,6 +321,20 @@ TEST_F(UiDrawTest, ALabelShrinksUntilItFitsAndSaysWhenItCannot) {
     EXPECT_FALSE(label->FitAt(2).fits) << "too wide even at its smallest";
     label->shrinkToFit = false;
     EXPECT_EQ(label->FitAt(2).fontSize, 80);
+}
+
+// A label is drawn every frame: asking for the fit it already has costs no allocation, even for a
+// text too long to be stored inside the string itself; a new text is fitted anew.
+TEST_F(UiDrawTest, ALabelsFitIsAskedAgainWithoutAllocating) {
+    Text* label = Place<Text>(scene.canvas.get(), "label", {0, 0, 900, 200});
+    label->wordWrap = true;
+    label->text = "Drag your finger across the letters to complete the word.";
+    ASSERT_FALSE(label->FitAt(2).lines.empty());
+    const long before = heapAllocations.load();
+    for (int frame = 0; frame < 10; ++frame) label->FitAt(2);
+    EXPECT_EQ(heapAllocations.load() - before, 0);
+    label->text = "Tap on the cards to match the pictures with the correct words, one pair at a time.";
+    EXPECT_EQ(label->FitAt(2).lines.front().rfind("Tap on", 0), 0u) << "a new text is fitted anew";
 }
 
 }  // namespace
