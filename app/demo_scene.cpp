@@ -3,7 +3,6 @@
 #include "engine/core/logger.h"
 #include "engine/core/tween.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
 #include "engine/render/text_image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -68,8 +67,7 @@ Image* AddEmoji(Node* parent, const char* name, const char* emoji, float size, V
 void BuildDemoScene(Application& app) {
     auto* canvas = app.Root().AddChild<Canvas>("Canvas");
     // Wider than 16:9 follows the height, narrower the width, so the scene always fits.
-    bool wide = Screen::Width() * 1080 > Screen::Height() * 1920;
-    canvas->scaler.matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    canvas->scaler.FitWholeReference(Canvas::ScreenSize());
 
     auto* scene = canvas->AddChild<UINode>("DemoScene");
     scene->SetAnchors({0, 0}, {1, 1});

@@ -120,8 +120,7 @@ void BuildCrosswordToolScene(engine::Application& app) {
     auto* canvas = app.Root().AddChild<engine::Canvas>("Canvas");
     // As the app scales: a screen wider than the reference keeps the canvas's height, so that
     // the board and its panel stay whole on it.
-    const engine::Vec2 screen = engine::Canvas::ScreenSize();
-    if (screen.y > 0 && screen.x / screen.y > 1920.0f / 1080.0f) canvas->scaler.matchWidthOrHeight = 1;
+    canvas->scaler.FitWholeReference(engine::Canvas::ScreenSize());
     CrosswordToolMain* tool = CrosswordToolMainLayout::Build(canvas, engine::Random::Shared());
     tool->SetActive(true);
     tool->MakeCorssword();

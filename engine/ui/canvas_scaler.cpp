@@ -16,4 +16,9 @@ float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
     return std::exp2(std::lerp(std::log2(byWidth), std::log2(byHeight), match));
 }
 
+void CanvasScaler::FitWholeReference(Vec2 screenSize) {
+    const bool wider = screenSize.x * referenceResolution.y > screenSize.y * referenceResolution.x;
+    matchWidthOrHeight = wider ? 1.0f : 0.0f;
+}
+
 }  // namespace engine

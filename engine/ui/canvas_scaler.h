@@ -14,6 +14,9 @@ struct CanvasScaler {
     float matchWidthOrHeight = 0;
 
     float ScaleFactor(Vec2 screenSize) const;
+    // Keeps the whole reference canvas on a screen of `screenSize`: a screen wider than the
+    // reference follows its height, any other its width.
+    void FitWholeReference(Vec2 screenSize);
 };
 
 }  // namespace engine

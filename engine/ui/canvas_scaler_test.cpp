@@ -35,5 +35,17 @@ TEST(CanvasScaler, MatchOutsideZeroToOneIsClamped) {
     EXPECT_EQ(CanvasScaler{.matchWidthOrHeight = 7}.ScaleFactor({2048, 1536}), 1536 / 1080.f);
 }
 
+// The whole reference canvas stays on every screen: its scaled size never exceeds the screen.
+TEST(CanvasScaler, FitWholeReferenceKeepsTheCanvasOnTheScreen) {
+    for (Vec2 screen :
+         {Vec2{1920, 1080}, Vec2{2560, 1080}, Vec2{1024, 768}, Vec2{1280, 800}, Vec2{800, 1280}}) {
+        CanvasScaler scaler;
+        scaler.FitWholeReference(screen);
+        const float scale = scaler.ScaleFactor(screen);
+        EXPECT_LE(1920 * scale, screen.x + 0.01f) << screen.x << "x" << screen.y;
+        EXPECT_LE(1080 * scale, screen.y + 0.01f) << screen.x << "x" << screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
